@@ -1,0 +1,54 @@
+# The two commands a newcomer needs: `make run` and `make test`. Each installs what it needs.
+SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+NATIVE := build/native
+ASAN := build/native-asan
+WINDOWS := build/windows
+FUZZ := build/fuzz
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
+
+.PHONY: all setup native windows asan test test-native test-asan test-windows run bench fuzz clean
+
+all: windows
+
+setup:
+	@scripts/setup.sh
+
+native: setup
+	@cmake -S . -B $(NATIVE) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+asan: setup
+	@cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DZELVANI_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+
+windows: native
+	@cmake -S . -B $(WINDOWS) $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	    -DZELVANI_NATIVE_BUILD=$(CURDIR)/$(NATIVE) >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS)
+
+test-native: native
+	@cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: asan
+	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+test-windows: windows
+	@scripts/wine-session.sh ctest --test-dir $(WINDOWS) --output-on-failure
+
+test: test-native test-asan test-windows
+
+run: windows
+	@scripts/run-reader.sh
+
+bench: native
+	@scripts/bench.sh $(NATIVE)
+
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANI_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_stored_text fuzz_file_decrypt
+	@scripts/fuzz.sh $(FUZZ) $${FUZZ_SECONDS:-120}
+
+clean:
+	rm -rf build

@@ -1,0 +1,48 @@
+# Cross build for Windows (x86-64): the programs and the Win32 tests, run under Wine.
+enable_language(RC)
+
+if(NOT ZELVANI_NATIVE_BUILD OR NOT EXISTS ${ZELVANI_NATIVE_BUILD}/textgen)
+  message(FATAL_ERROR "The Windows build needs the native tools: build ${ZELVANI_NATIVE_BUILD} first (make windows does)")
+endif()
+set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
+
+add_link_options(-static -static-libgcc -static-libstdc++)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+set(ZELVANI_GENERATED ${CMAKE_BINARY_DIR}/generated)
+add_custom_command(
+  OUTPUT ${ZELVANI_GENERATED}/texts.rc ${ZELVANI_GENERATED}/texts.table
+  COMMAND ${ZELVANI_TEXTGEN} --texts ${CMAKE_SOURCE_DIR}/resources/texts --pass-file ${ZELVANI_PASS_FILE}
+          --rc ${ZELVANI_GENERATED}/texts.rc --table ${ZELVANI_GENERATED}/texts.table
+  DEPENDS ${ZELVANI_TEXTGEN} ${ZELVANI_TEXT_SOURCES} ${ZELVANI_PASS_FILE}
+  COMMENT "Checking and storing the content texts")
+add_custom_command(
+  OUTPUT ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
+  COMMAND ${ZELVANI_TEXTGEN} --pass-file ${ZELVANI_PASS_FILE} --passphrase-source ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
+  DEPENDS ${ZELVANI_TEXTGEN} ${ZELVANI_PASS_FILE})
+
+add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES}
+  platform/win32/Win32CodePage.cpp
+  platform/win32/StringTableTextTable.cpp
+  platform/win32/Win32MessageBox.cpp
+  ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)
+target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
+
+add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc)
+target_link_libraries(Zelvani PRIVATE zelvani_core)
+target_link_options(Zelvani PRIVATE -municode)
+set_target_properties(Zelvani PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# GoogleTest from the Debian sources, built for Windows.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh)
+file(GLOB ZELVANI_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
+add_executable(win32_tests ${ZELVANI_WIN32_TESTS})
+target_link_libraries(win32_tests PRIVATE zelvani_core gtest gmock gtest_main)
+target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+add_dependencies(win32_tests Zelvani)
+include(GoogleTest)
+gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
