@@ -35,7 +35,7 @@ file(GLOB ZELVANI_NATIVE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/nativ
 add_executable(native_tests ${ZELVANI_NATIVE_TESTS} tools/textgen/SourceText.cpp)
 target_link_libraries(native_tests PRIVATE zelvani_core zelvani_passphrase GTest::gtest GTest::gtest_main GTest::gmock)
 target_include_directories(native_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-add_dependencies(native_tests zcipher)
+add_dependencies(native_tests text_table zcipher)
 target_compile_definitions(native_tests PRIVATE
   ZELVANI_TEXT_TABLE="${ZELVANI_GENERATED}/texts.table"
   ZELVANI_TEXTS_DIR="${CMAKE_SOURCE_DIR}/resources/texts"

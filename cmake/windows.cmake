@@ -28,7 +28,8 @@ add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES}
   ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)
 target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
 
-add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc)
+add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc
+  resources/art/reader_pictures.rc)
 target_link_libraries(Zelvani PRIVATE zelvani_core)
 target_link_options(Zelvani PRIVATE -municode)
 set_target_properties(Zelvani PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
@@ -40,9 +41,14 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh)
 file(GLOB ZELVANI_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
-add_executable(win32_tests ${ZELVANI_WIN32_TESTS})
+add_executable(win32_tests ${ZELVANI_WIN32_TESTS} content/TableFile.cpp)
 target_link_libraries(win32_tests PRIVATE zelvani_core gtest gmock gtest_main)
 target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(win32_tests Zelvani)
+# Wine sees the build tree through drive Z:.
+target_compile_definitions(win32_tests PRIVATE
+  ZELVANI_READER_EXE="Z:${CMAKE_BINARY_DIR}/Zelvani.exe"
+  ZELVANI_TEXT_TABLE="Z:${ZELVANI_GENERATED}/texts.table"
+  ZELVANI_TEXTS_DIR="Z:${CMAKE_SOURCE_DIR}/resources/texts")
 include(GoogleTest)
 gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)

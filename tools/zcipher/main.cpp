@@ -23,10 +23,12 @@ class RememberedMessage final : public platform::MessageBoxService {
 public:
     platform::MessageAnswer Show(std::u16string_view text, std::u16string_view, platform::MessageButtons,
                                  platform::MessageIcon) override {
-        std::string line = content::EncodeUtf8(text);
-        for (char& c : line)
-            if (c == '\r' || c == '\n') c = ' ';
-        message = line;
+        // One line: the message's own line break becomes a blank.
+        message.clear();
+        for (char c : content::EncodeUtf8(text)) {
+            if (c == '\r') continue;
+            message.push_back(c == '\n' ? ' ' : c);
+        }
         return platform::MessageAnswer::Ok;
     }
     std::string message;

@@ -1,0 +1,66 @@
+#include "forms/Form.h"
+
+#include "forms/Host.h"
+#include "forms/Label.h"
+
+namespace zelvani::forms {
+
+namespace {
+
+void RefitLabels(Container& container) {
+    for (const auto& child : container.Children()) {
+        if (child->Kind() == ControlKind::Label) {
+            static_cast<Label&>(*child).Refit();
+        } else if (child->Kind() == ControlKind::PictureBox) {
+            RefitLabels(static_cast<Container&>(*child));
+        }
+    }
+}
+
+}  // namespace
+
+void Form::SetCaption(std::u16string caption) {
+    caption_ = std::move(caption);
+    Changed(Change::Caption);
+}
+
+TwipsSize Form::InnerSize() const { return innerKnown_ ? inner_ : TwipsSize{Width(), Height()}; }
+
+void Form::AttachHost(Host* host) {
+    host_ = host;
+    if (!host_) return;
+    host_->ControlAdded(*this);
+    RefitLabels(*this);
+}
+
+void Form::Close() {
+    if (host_) {
+        host_->RequestClose(*this);
+    } else if (FireUnload()) {
+        SetVisible(false);
+    }
+}
+
+void Form::FireLoad() {
+    if (onLoad) onLoad();
+}
+
+bool Form::FireUnload() {
+    int16_t cancel = 0;
+    if (onUnload) onUnload(cancel);
+    return cancel == 0;
+}
+
+void Form::DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift) {
+    if (keyPreview_) FireKeyDown(keyCode, shift);
+    if (keyCode == 0 || !focused) return;
+    if (focused != this || !keyPreview_) focused->FireKeyDown(keyCode, shift);
+}
+
+void Form::HostPlaced(const TwipsRect& outer, const TwipsSize& inner) {
+    StoreBounds(outer);
+    inner_ = inner;
+    innerKnown_ = true;
+}
+
+}  // namespace zelvani::forms

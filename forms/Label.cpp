@@ -1,0 +1,60 @@
+#include "forms/Label.h"
+
+#include "forms/Host.h"
+
+namespace zelvani::forms {
+
+void Label::SetCaption(std::u16string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Refit();
+    Changed(Change::Caption);
+}
+
+void Label::SetFont(Font font) {
+    font_ = std::move(font);
+    Refit();
+    Changed(Change::Appearance);
+}
+
+void Label::SetForeColor(Colour colour) {
+    if (colour == foreColor_) return;
+    foreColor_ = colour;
+    Changed(Change::Appearance);
+}
+
+void Label::SetBackColor(Colour colour) {
+    if (colour == backColor_) return;
+    backColor_ = colour;
+    Changed(Change::Appearance);
+}
+
+void Label::SetBackStyle(forms::BackStyle style) {
+    backStyle_ = style;
+    Changed(Change::Appearance);
+}
+
+void Label::SetAlignment(forms::Alignment alignment) {
+    alignment_ = alignment;
+    Changed(Change::Appearance);
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    Refit();
+}
+
+void Label::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    Refit();
+}
+
+void Label::Refit() {
+    if (!autoSize_) return;
+    Host* host = AttachedHost();
+    if (!host) return;
+    const TwipsSize size = host->MeasureText(caption_, font_, wordWrap_ ? Width() : 0);
+    Move(Left(), Top(), wordWrap_ ? Width() : size.width, size.height);
+}
+
+}  // namespace zelvani::forms

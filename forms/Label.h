@@ -1,0 +1,51 @@
+#pragma once
+#include "forms/Control.h"
+
+namespace zelvani::forms {
+
+enum class BackStyle : uint8_t { Transparent, Opaque };
+enum class Alignment : uint8_t { Left, Right, Centre };
+
+// A windowless text. With AutoSize it takes the size of its text (measured by the host);
+// otherwise the text breaks into lines within its width. A label takes clicks over its whole
+// rectangle, with or without text, transparent or not.
+class Label final : public Control {
+public:
+    Label(std::string name, int16_t index) : Control(ControlKind::Label, std::move(name), index) {}
+
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string caption);
+
+    const Font& GetFont() const { return font_; }
+    void SetFont(Font font);
+
+    Colour ForeColor() const { return foreColor_; }
+    void SetForeColor(Colour colour);
+    Colour BackColor() const { return backColor_; }
+    void SetBackColor(Colour colour);
+    forms::BackStyle BackStyle() const { return backStyle_; }
+    void SetBackStyle(forms::BackStyle style);
+    forms::Alignment Alignment() const { return alignment_; }
+    void SetAlignment(forms::Alignment alignment);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    // With AutoSize: keep the width and grow downwards instead of growing sideways.
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    // Measures the caption again (the host calls it once it can measure).
+    void Refit();
+
+private:
+    std::u16string caption_;
+    Font font_;
+    Colour foreColor_ = kWindowTextColour;
+    Colour backColor_ = kButtonFaceColour;
+    forms::BackStyle backStyle_ = forms::BackStyle::Opaque;
+    forms::Alignment alignment_ = forms::Alignment::Left;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+};
+
+}  // namespace zelvani::forms

@@ -1,0 +1,131 @@
+// The page frame: opening texts and entries, turning pages, closing the page, the page colour.
+#include <cmath>
+#include <string>
+
+#include "content/EntryText.h"
+#include "reader/CatalogueTable.h"
+#include "reader/Form1.h"
+
+namespace zelvani::reader {
+
+namespace {
+
+// A text number written in decimal; anything that is not a number gives 0, which names no text.
+int32_t TextNumber(std::u16string_view number) {
+    int64_t value = 0;
+    if (number.empty()) return 0;
+    for (char16_t ch : number) {
+        if (ch < u'0' || ch > u'9') return 0;
+        value = value * 10 + (ch - u'0');
+        if (value > INT32_MAX) return 0;
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::u16string Decimal(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+void Form1::OpenText(std::u16string_view number, std::u16string_view title) {
+    state.CurText = services_.texts.Fetch(TextNumber(number)).value_or(u"");
+    ShowText(title);
+    // Help and introduction texts are not part of a topic.
+    Image3->SetVisible(false);
+    Image8->SetVisible(false);
+}
+
+void Form1::ShowText(std::u16string_view title) {
+    Label13->SetCaption(std::u16string(title));
+    Label13->SetLeft((pp1->Width() - Label13->Width()) / 2);
+
+    Picture3->Move((Pic1->Width() - Picture3->Width()) / 2, 0, Picture3->Width(), Picture3->Height());
+    Picture3->SetVisible(true);
+
+    const forms::Twips innerHeight = InnerSize().height;
+    if (innerHeight > 11010) state.RowExtra = static_cast<int16_t>(std::nearbyint((innerHeight - 11010) / 21.0));
+
+    pp1->SetAutoRedraw(true);
+    pp1->Cls();
+    state.PageNo = 1;
+    state.PageStart[1] = 1;
+    LayoutPage(1);
+    Label12->SetCaption(Decimal(state.PageNo));
+}
+
+void Form1::LayoutPage(int32_t start) {
+    // Laying the text out on the grid belongs to the page's layout engine, which comes with the
+    // page itself; until then the page shows its title and number on a clear surface.
+    state.TextPos = start;
+}
+
+void Form1::PrintChar(char16_t) {}
+
+void Form1::OpenEntry(int16_t index) {
+    // Any failure (a slot out of range, a stored text missing) abandons the operation quietly.
+    if (index < 1 || index > kEntrySlots) return;
+    const std::u16string title = Lab1(index).Caption();
+    if (title.empty()) return;
+    auto text = content::LoadEntryText(services_.texts, services_.codec, state.CurTopic, index);
+    if (!text) return;
+
+    state.CurText = std::move(*text);
+    state.CurEntry = index;
+    ShowText(title);
+    MarkEntry();
+    Image3->SetVisible(index >= 2);
+    Image8->SetVisible(index < kEntrySlots && !Lab1(static_cast<int16_t>(index + 1)).Caption().empty());
+}
+
+void Form1::NextEntry() {
+    OpenEntry(static_cast<int16_t>(state.CurEntry + 1));
+    Picture3->SetFocus();
+}
+
+void Form1::PrevEntry() {
+    OpenEntry(static_cast<int16_t>(state.CurEntry - 1));
+    Picture3->SetFocus();
+}
+
+void Form1::NextPage() {
+    // The page table holds the starts of 50 pages: page 49 is the last that can be laid out.
+    if (state.PageNo < 1 || state.PageNo >= 49) return;
+    pp1->SetAutoRedraw(true);
+    pp1->Cls();
+    ++state.PageNo;
+    LayoutPage(state.PageStart[static_cast<size_t>(state.PageNo)]);
+    Image7->SetVisible(true);
+    Label12->SetCaption(Decimal(state.PageNo));
+    Picture3->SetFocus();
+}
+
+void Form1::PrevPage() {
+    if (state.PageNo <= 1) return;
+    pp1->SetAutoRedraw(true);
+    pp1->Cls();
+    --state.PageNo;
+    LayoutPage(state.PageStart[static_cast<size_t>(state.PageNo)]);
+    if (state.PageNo == 1) Image7->SetVisible(false);
+    Label12->SetCaption(Decimal(state.PageNo));
+    Picture3->SetFocus();
+}
+
+void Form1::ClosePage() {
+    if (state.FromLauncher) {
+        ReturnToLauncher();
+        SetFromLauncher(false);
+    }
+    Picture3->SetVisible(false);
+    state.CurText.clear();
+}
+
+void Form1::SetPageColour(int16_t index) {
+    if (!Label5.Has(index)) return;
+    pp1->SetBackColor(Label5(index).BackColor());
+    pp1->Cls();
+    if (state.PageNo >= 1) LayoutPage(state.PageStart[static_cast<size_t>(state.PageNo)]);
+}
+
+}  // namespace zelvani::reader

@@ -1,0 +1,133 @@
+#pragma once
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "forms/Container.h"
+#include "forms/Form.h"
+#include "forms/Host.h"
+#include "forms/PictureBox.h"
+
+namespace zelvani::testing {
+
+// A host without windows: it measures text by a simple rule, keeps forms' inner areas inside
+// a fixed frame, centres forms on a screen of the given size when first shown, and records
+// every drawing, focus change and close request.
+class FakeFormsHost final : public forms::Host {
+public:
+    FakeFormsHost(forms::Twips screenWidth, forms::Twips screenHeight)
+        : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+    // The window frame around a form's inner area, in twips.
+    static constexpr forms::Twips kFrameSide = 120, kFrameTop = 450, kFrameBottom = 120;
+
+    struct Drawing {
+        enum class Kind { Clear, Text, Polygon } kind;
+        const forms::PictureBox* box;
+        bool persistent;  // drawn while the box's persistent image was on
+        forms::Twips x = 0, y = 0;
+        std::u16string text;
+        forms::Colour colour = 0;
+        forms::Font font;
+        std::vector<forms::PixelPoint> points;
+        forms::Colour pen = 0, fill = 0;
+    };
+    std::vector<Drawing> drawings;
+    std::vector<const forms::Control*> focused;
+    int closeRequests = 0;
+    int changes = 0;
+
+    // Text is as wide as its characters at one em each (points × 20 twips) and one and a
+    // quarter em high; wrapped text breaks at the wrap width.
+    forms::TwipsSize MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) override {
+        const forms::Twips em = static_cast<forms::Twips>(std::lround(font.size * 20));
+        const forms::Twips lineHeight = em + em / 4;
+        const forms::Twips width = static_cast<forms::Twips>(text.size()) * em;
+        if (wrapWidth <= 0 || width <= wrapWidth) return {width, lineHeight};
+        const forms::Twips perLine = std::max<forms::Twips>(1, wrapWidth / em);
+        const forms::Twips lines = (static_cast<forms::Twips>(text.size()) + perLine - 1) / perLine;
+        return {wrapWidth, lines * lineHeight};
+    }
+
+    void ControlAdded(forms::Control& control) override {
+        if (control.Kind() == forms::ControlKind::Form) Place(static_cast<forms::Form&>(control));
+    }
+
+    void ControlChanged(forms::Control& control, forms::Change what) override {
+        ++changes;
+        if (control.Kind() != forms::ControlKind::Form) return;
+        auto& form = static_cast<forms::Form&>(control);
+        if (what == forms::Change::Visibility && form.Visible() && !shownOnce_) {
+            shownOnce_ = true;
+            if (form.StartUpPosition() == forms::StartUpPosition::CentreScreen) {
+                form.HostPlaced({(screenWidth_ - form.Width()) / 2, (screenHeight_ - form.Height()) / 2, form.Width(),
+                                 form.Height()},
+                                form.InnerSize());
+            }
+        }
+        if (what == forms::Change::Geometry) Place(form);
+    }
+
+    void Clear(forms::PictureBox& box) override {
+        drawings.push_back({Drawing::Kind::Clear, &box, box.AutoRedraw()});
+    }
+    void DrawText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) override {
+        Drawing drawing{Drawing::Kind::Text, &box, box.AutoRedraw(), x, y, std::u16string(text), box.ForeColor()};
+        drawing.font = box.GetFont();
+        drawings.push_back(std::move(drawing));
+    }
+    void DrawPolygon(forms::PictureBox& box, std::span<const forms::PixelPoint> points, forms::Colour pen,
+                     forms::Colour fill) override {
+        Drawing drawing{Drawing::Kind::Polygon, &box, box.AutoRedraw()};
+        drawing.points.assign(points.begin(), points.end());
+        drawing.pen = pen;
+        drawing.fill = fill;
+        drawings.push_back(std::move(drawing));
+    }
+
+    void SetFocus(forms::Control& control) override { focused.push_back(&control); }
+
+    void RequestClose(forms::Form& form) override {
+        ++closeRequests;
+        if (form.FireUnload()) form.SetVisible(false);
+    }
+
+    double TwipsPerPixelX() const override { return 15; }
+    double TwipsPerPixelY() const override { return 15; }
+
+    // The user moves the window: the host learns the new place from the system.
+    void UserMoves(forms::Form& form, forms::Twips left, forms::Twips top) {
+        form.HostPlaced({left, top, form.Width(), form.Height()}, form.InnerSize());
+    }
+
+    // A click at a point of the form's inner area reaches the topmost shown control there that
+    // takes the mouse, looking into windowed containers as the system does; false when the
+    // point finds no control, or one without a click handler.
+    bool ClickAt(forms::Form& form, forms::Twips x, forms::Twips y) {
+        forms::Control* target = Find(form, x, y);
+        if (!target || !target->onClick) return false;
+        target->FireClick();
+        return true;
+    }
+
+    // The control a click at that point would reach.
+    forms::Control* Find(forms::Container& container, forms::Twips x, forms::Twips y) {
+        if (!container.IsShown()) return nullptr;
+        forms::Control* hit = container.ChildAt(x, y);
+        if (!hit) return &container;
+        if (hit->IsWindowed() && (hit->Kind() == forms::ControlKind::PictureBox)) {
+            return Find(static_cast<forms::Container&>(*hit), x - hit->Left(), y - hit->Top());
+        }
+        return hit;
+    }
+
+private:
+    void Place(forms::Form& form) {
+        form.HostPlaced(form.Bounds(), {form.Width() - 2 * kFrameSide, form.Height() - kFrameTop - kFrameBottom});
+    }
+
+    forms::Twips screenWidth_, screenHeight_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace zelvani::testing
