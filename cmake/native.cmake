@@ -1,5 +1,11 @@
 # Native build: the portable libraries, the build-time tools, the tests and the benchmarks.
 
+if(ZELVANI_FUZZ)
+  # Coverage for everything the fuzz targets reach; the targets link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(ZELVANI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
@@ -57,7 +63,6 @@ if(ZELVANI_FUZZ)
   foreach(target fuzz_stored_text fuzz_file_decrypt)
     add_executable(${target} fuzz/${target}.cpp)
     target_link_libraries(${target} PRIVATE zelvani_core zelvani_passphrase)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
