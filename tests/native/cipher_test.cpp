@@ -188,6 +188,7 @@ TEST_F(CipherTest, DecryptingARaggedArrayShowsItsMessageAndLeavesTheOutputAlone)
     EXPECT_EQ(untouched, (std::vector<uint8_t>{9, 9, 9}));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, u"ciphertext size not a multiple of block size");
+    EXPECT_EQ(messages.shown[0].title, u"提示");
     EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok);
 }
 
