@@ -2,6 +2,7 @@
 // buttons and the end of the program.
 #include <cmath>
 
+#include "reader/CatalogueTable.h"
 #include "reader/Form1.h"
 
 namespace zelvani::reader {

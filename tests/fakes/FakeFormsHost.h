@@ -22,9 +22,9 @@ public:
     static constexpr forms::Twips kFrameSide = 120, kFrameTop = 450, kFrameBottom = 120;
 
     struct Drawing {
-        enum class Kind { Clear, Text, Polygon } kind;
-        const forms::PictureBox* box;
-        bool persistent;  // drawn while the box's persistent image was on
+        enum class Kind { Clear, Text, Polygon } kind = Kind::Clear;
+        const forms::PictureBox* box = nullptr;
+        bool persistent = false;  // drawn while the box's persistent image was on
         forms::Twips x = 0, y = 0;
         std::u16string text;
         forms::Colour colour = 0;
@@ -68,21 +68,21 @@ public:
         if (what == forms::Change::Geometry) Place(form);
     }
 
-    void Clear(forms::PictureBox& box) override {
-        drawings.push_back({Drawing::Kind::Clear, &box, box.AutoRedraw()});
-    }
+    void Clear(forms::PictureBox& box) override { Record(Drawing::Kind::Clear, box); }
     void DrawText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) override {
-        Drawing drawing{Drawing::Kind::Text, &box, box.AutoRedraw(), x, y, std::u16string(text), box.ForeColor()};
+        Drawing& drawing = Record(Drawing::Kind::Text, box);
+        drawing.x = x;
+        drawing.y = y;
+        drawing.text = text;
+        drawing.colour = box.ForeColor();
         drawing.font = box.GetFont();
-        drawings.push_back(std::move(drawing));
     }
     void DrawPolygon(forms::PictureBox& box, std::span<const forms::PixelPoint> points, forms::Colour pen,
                      forms::Colour fill) override {
-        Drawing drawing{Drawing::Kind::Polygon, &box, box.AutoRedraw()};
+        Drawing& drawing = Record(Drawing::Kind::Polygon, box);
         drawing.points.assign(points.begin(), points.end());
         drawing.pen = pen;
         drawing.fill = fill;
-        drawings.push_back(std::move(drawing));
     }
 
     void SetFocus(forms::Control& control) override { focused.push_back(&control); }
@@ -122,6 +122,14 @@ public:
     }
 
 private:
+    Drawing& Record(Drawing::Kind kind, const forms::PictureBox& box) {
+        Drawing& drawing = drawings.emplace_back();
+        drawing.kind = kind;
+        drawing.box = &box;
+        drawing.persistent = box.AutoRedraw();
+        return drawing;
+    }
+
     void Place(forms::Form& form) {
         form.HostPlaced(form.Bounds(), {form.Width() - 2 * kFrameSide, form.Height() - kFrameTop - kFrameBottom});
     }

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "ReaderRig.h"
+#include "reader/CatalogueTable.h"
+#include "resources/art/PictureIds.h"
+
+namespace zelvani::reader {
+namespace {
+
+using testing::FakeFormsHost;
+using testing::ReaderRig;
+using Kind = FakeFormsHost::Drawing::Kind;
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    CatalogueTest() : form(rig.Start()) { form.EnterReadingView(); }
+
+    size_t Drawings() const { return rig.host.drawings.size(); }
+
+    ReaderRig rig;
+    Form1& form;
+};
+
+TEST_F(CatalogueTest, EnteringSelectsTopicTwoAndListsItsEntries) {
+    EXPECT_EQ(form.state.CurTopic, 2);
+    EXPECT_EQ(form.state.CurEntry, 1);
+    EXPECT_EQ(form.Lab2->Caption(), u"泽瓦奥秘");
+    EXPECT_EQ(form.Lab1(1).Caption(), u"1.泽瓦早教的奥秘1——“Kova”法则");
+    EXPECT_EQ(form.Lab1(5).Caption(), u"5.“Kova”“Kova+Y”如何使孩子拥有快乐的童年？");
+    EXPECT_EQ(form.Lab1(6).Caption(), u"");
+    EXPECT_EQ(form.Image2->Top(), 980);
+}
+
+TEST_F(CatalogueTest, ThePointerRunsFromEachButtonToThePanel) {
+    struct Case {
+        int16_t topic;
+        forms::PixelPoint apex;
+        forms::Twips lineTop;
+    };
+    // Right edges for the upper chart, top edges for the bottom row (13 to 17).
+    const Case cases[] = {
+        {3, {299, 172}, 3240},  {4, {169, 280}, 3330},  {5, {299, 280}, 3330}, {8, {299, 350}, 3330},
+        {9, {425, 350}, 3500},  {10, {299, 458}, 3500}, {12, {299, 560}, 3500}, {13, {51, 659}, 3500},
+        {14, {153, 659}, 3500}, {17, {458, 659}, 3500}, {2, {299, 111}, 3240},  {7, {169, 350}, 3330},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("topic " + std::to_string(c.topic));
+        const size_t before = Drawings();
+        ASSERT_TRUE(rig.Click(form.Image1(c.topic)));
+        ASSERT_EQ(Drawings(), before + 2);
+        const auto& cleared = rig.host.drawings[before];
+        const auto& pointer = rig.host.drawings[before + 1];
+        EXPECT_EQ(cleared.kind, Kind::Clear);
+        EXPECT_EQ(cleared.box, form.Pic3);
+        EXPECT_EQ(pointer.kind, Kind::Polygon);
+        EXPECT_EQ(pointer.box, form.Pic3);
+        EXPECT_TRUE(pointer.persistent);
+        EXPECT_EQ(pointer.points, (std::vector<forms::PixelPoint>{{544, 139}, {545, 217}, c.apex}));
+        EXPECT_EQ(pointer.pen, 0x00FFFFFFu);
+        EXPECT_EQ(pointer.fill, 0x00FFFFFFu);
+        EXPECT_EQ(form.Line1->Y1(), c.lineTop);
+        EXPECT_EQ(form.Line1->Y2(), 3600);
+        EXPECT_EQ(form.Line1->X1(), 8100);
+    }
+}
+
+TEST_F(CatalogueTest, SelectingHighlightsTheNewButtonAndClearsTheOld) {
+    form.SelectTopic(9);
+    EXPECT_EQ(form.state.CurTopic, 9);
+    EXPECT_EQ(form.Image1(9).Tag(), u"1");
+    EXPECT_EQ(form.Image1(9).Picture(), forms::BitmapPicture(IDB_HIGHLIGHT_01 + 8));
+    EXPECT_EQ(form.Image1(2).Tag(), u"0");
+    EXPECT_TRUE(form.Image1(2).Picture().Empty());
+    int selected = 0;
+    for (int16_t n = 1; n <= 17; ++n) selected += form.Image1(n).Tag() == u"1";
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(form.Image20(9).Visible());
+}
+
+TEST_F(CatalogueTest, TheProductBoxAndTheSelectedTopicDoNothing) {
+    form.state.CurEntry = 3;
+    form.MarkEntry();
+    const size_t before = Drawings();
+    EXPECT_TRUE(rig.Click(form.Image1(1)));
+    form.SelectTopic(2);
+    EXPECT_EQ(Drawings(), before);
+    EXPECT_EQ(form.state.CurTopic, 2);
+    EXPECT_EQ(form.state.CurEntry, 3);
+    EXPECT_EQ(form.Image2->Top(), form.Lab1(3).Top() - 220);
+    EXPECT_EQ(form.Image1(1).Tag(), u"0");
+    EXPECT_TRUE(form.Image1(1).Picture().Empty());
+}
+
+TEST_F(CatalogueTest, TheListTakesTheTopicsEntriesAndEmptiesTheRest) {
+    struct Case {
+        int16_t topic;
+        size_t filled;
+    };
+    for (const Case c : {Case{3, 3}, Case{7, 7}, Case{9, 7}, Case{5, 4}, Case{14, 6}, Case{3, 3}}) {
+        SCOPED_TRACE("topic " + std::to_string(c.topic));
+        form.state.CurEntry = 4;  // wherever the marker stood, it returns to entry 1
+        form.SelectTopic(c.topic);
+        const Topic& topic = TopicAt(c.topic);
+        ASSERT_EQ(topic.entries.size(), c.filled);
+        EXPECT_EQ(form.Lab2->Caption(), topic.title);
+        for (int16_t slot = 1; slot <= 15; ++slot) {
+            const size_t at = static_cast<size_t>(slot - 1);
+            EXPECT_EQ(form.Lab1(slot).Caption(), at < c.filled ? topic.entries[at] : u"") << "slot " << slot;
+        }
+        EXPECT_EQ(form.state.CurEntry, 1);
+        EXPECT_EQ(form.Image2->Top(), 980);
+    }
+}
+
+TEST_F(CatalogueTest, EntrySlotsAndTitleStandAtTheirPlaces) {
+    const forms::Twips tops[] = {1200, 1980, 2760, 3525, 4305, 5085, 5865, 6645, 7410,
+                                 8205, 8895, 9600, 10305, 10995, 11700};
+    for (int16_t slot = 1; slot <= 15; ++slot) {
+        EXPECT_EQ(form.Lab1(slot).Left(), slot <= 9 ? 350 : 285);
+        EXPECT_EQ(form.Lab1(slot).Top(), tops[slot - 1]);
+        EXPECT_EQ(form.Lab1(slot).ForeColor(), 0x00FF0000u);
+    }
+    EXPECT_EQ(form.Lab2->Left(), 2880);
+    EXPECT_EQ(form.Lab2->Top(), 240);
+    EXPECT_EQ(form.Lab2->ForeColor(), 0x000000FFu);
+    EXPECT_EQ(form.Picture2->Bounds(), (forms::TwipsRect{8120, 540, 6720, 7800}));
+}
+
+TEST_F(CatalogueTest, UnmarkingKeepsTheTopicNumber) {
+    form.SelectTopic(6);
+    form.UnmarkTopic();
+    EXPECT_EQ(form.state.CurTopic, 6);
+    EXPECT_EQ(form.Image1(6).Tag(), u"0");
+    EXPECT_TRUE(form.Image1(6).Picture().Empty());
+    for (int16_t n = 1; n <= 17; ++n) EXPECT_EQ(form.Image1(n).Tag(), u"0");
+}
+
+TEST_F(CatalogueTest, TitlesTurnRedUnderTheMouseAndBlueOverTheList) {
+    form.Lab1(2).FireMouseMove(0, 0, 10, 10);
+    form.Lab1(3).FireMouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form.Lab1(2).ForeColor(), 0x000000FFu);
+    EXPECT_EQ(form.Lab1(3).ForeColor(), 0x000000FFu);
+    form.Picture1->FireMouseMove(0, 0, 10, 10);
+    for (int16_t slot = 1; slot <= 15; ++slot) EXPECT_EQ(form.Lab1(slot).ForeColor(), 0x00FF0000u);
+}
+
+TEST_F(CatalogueTest, AnEmptySlotOpensNothing) {
+    form.SelectTopic(3);
+    form.OpenEntry(4);
+    form.OpenEntry(0);
+    form.OpenEntry(16);
+    EXPECT_FALSE(form.Picture3->Visible());
+    EXPECT_EQ(form.state.CurEntry, 1);
+    form.OpenEntry(3);
+    EXPECT_TRUE(form.Picture3->Visible());
+    EXPECT_TRUE(form.Image3->Visible());
+    EXPECT_FALSE(form.Image8->Visible());  // the last entry of the topic
+}
+
+}  // namespace
+}  // namespace zelvani::reader
