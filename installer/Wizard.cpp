@@ -1,0 +1,199 @@
+// The wizard: start-up, the pages, and what the buttons, the close area and the links do.
+#include "installer/Class1.h"
+#include "installer/Form1.h"
+#include "installer/Product.h"
+
+namespace zelvani::installer {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+void Form1::WireEvents() {
+    onLoad = [this] { Load(); };
+    cmdnext->onClick = [this] {
+        if (ButtonShown(*cmdnext)) Next();
+    };
+    cmdback->onClick = [this] {
+        if (ButtonShown(*cmdback)) Back();
+    };
+    cmdcanel->onClick = [this] {
+        if (ButtonShown(*cmdcanel)) Cancel();
+    };
+    Label13->onClick = [this] { CloseArea(); };
+    Image3->onClick = [this] { Finish(); };
+    Command1->onClick = [this] { ChangeFolder(); };
+    Option1->onClick = [this] { AgreementChoice(); };
+    Option2->onClick = [this] { AgreementChoice(); };
+    Label17->onClick = [this] { CommandLineLink(); };
+    Label18->onClick = [this] { CommandLineLink(); };
+    Label20->onClick = [this] { ShellLink(); };
+}
+
+void Form1::Load() {
+    for (forms::PictureBox* panel : {Picture1, Picture2, Picture3, Picture4}) panel->Move(80, 1400, panel->Width(), panel->Height());
+    Label7(1).SetCaption(u"600k");
+    decoName = u"《" + std::u16string(kProductName) + u"》";
+    exeName = std::u16string(kProductName) + u".exe";
+    Label12->SetCaption(decoName + u"安装");
+    std::u16string agreement = Text1->Text();
+    for (size_t at = agreement.find(u'#'); at != std::u16string::npos; at = agreement.find(u'#', at + decoName.size()))
+        agreement.replace(at, 1, decoName);
+    Text1->SetText(std::move(agreement));
+    curPage = kWelcomePage;
+    ShowPage(curPage);
+}
+
+bool Form1::ButtonShown(const forms::Image& button) const { return button.Picture() == Image2->Picture(); }
+
+void Form1::SetButton(forms::Image& button, bool shown) {
+    button.SetPicture(shown ? Image2->Picture() : Image1->Picture());
+}
+
+void Form1::ShowPage(int16_t p) {
+    if (p < kWelcomePage || p > kFinishedPage) return;
+    forms::PictureBox* const panels[] = {nullptr, Picture1, Picture2, Picture3, Picture3, Picture4};
+    for (forms::PictureBox* panel : {Picture1, Picture2, Picture3, Picture4}) panel->SetVisible(panel == panels[p]);
+
+    const std::u16string& N = decoName;
+    switch (p) {
+        case kWelcomePage:
+            Label3->SetCaption(u"欢迎使用");
+            Label4->SetCaption(u"");
+            Label2(0).SetCaption(u"欢迎使用 " + N + u" 安装程序。");
+            SetButton(*cmdback, false);
+            SetButton(*cmdnext, true);
+            SetButton(*cmdcanel, true);
+            break;
+        case kAgreementPage:
+            Label3->SetCaption(u"许可协议");
+            Label4->SetCaption(u"请仔细阅读以下许可协议");
+            SetButton(*cmdback, true);
+            SetButton(*cmdnext, Option1->Value());
+            SetButton(*cmdcanel, true);
+            break;
+        case kFolderPage:
+            Label3->SetCaption(u"安装文件夹");
+            Label4->SetCaption(u"您想将 " + N + u" 安装到何处？");
+            Label6->SetCaption(u"将 " + N + u" 安装到:");
+            if (Text2->Text().empty()) Text2->SetText(DefaultFolder());
+            SetButton(*cmdback, true);
+            SetButton(*cmdnext, true);
+            SetButton(*cmdcanel, true);
+            break;
+        case kReadyPage:
+            Label3->SetCaption(u"准备安装");
+            Label4->SetCaption(u"现在正准备安装 " + N);
+            Label11->SetCaption(u"正在安装 " + N);
+            Label11->SetVisible(false);
+            Label14->SetVisible(true);
+            Label15->SetVisible(true);
+            Label16->SetVisible(true);
+            Label16->SetCaption(installDir);
+            Picture5->SetVisible(false);
+            SetButton(*cmdback, true);
+            SetButton(*cmdnext, true);
+            SetButton(*cmdcanel, true);
+            break;
+        case kInstallingPage:
+            Label3->SetCaption(u"正在安装");
+            Label4->SetCaption(u"正在安装 " + N);
+            Picture5->SetVisible(true);
+            Label11->SetVisible(true);
+            Label14->SetVisible(false);
+            Label15->SetVisible(false);
+            Label16->SetVisible(false);
+            SetButton(*cmdback, false);
+            SetButton(*cmdnext, false);
+            SetButton(*cmdcanel, false);
+            break;
+        case kFinishedPage:
+            Label3->SetCaption(u"安装完成");
+            Label4->SetCaption(u"安装" + N + u"已完成");
+            Label10(0).SetCaption(N + u" 安装已完成。");
+            Image3->SetVisible(true);
+            Check1->SetCaption(u"启动 " + N);
+            break;
+    }
+
+    if (p == kInstallingPage) {
+        services_.events.ProcessPending();
+        // A failed installation has ended the program; the wizard goes no further.
+        if (!DoInstall()) return;
+        curPage = kFinishedPage;
+        ShowPage(curPage);
+    }
+}
+
+void Form1::Next() {
+    switch (curPage) {
+        case kWelcomePage:
+        case kAgreementPage:
+        case kReadyPage:
+            ++curPage;
+            ShowPage(curPage);
+            break;
+        case kFolderPage: {
+            const std::u16string path = Text2->Text();
+            if (path.empty()) {
+                services_.messages.Show(u"请选择安装路径", u"提示", MessageButtons::Ok, MessageIcon::None);
+                return;
+            }
+            if (services_.files.Exists(path) &&
+                services_.messages.Show(u"文件夹已存在，确定安装到这里吗", u"提示", MessageButtons::YesNo,
+                                        MessageIcon::Question) != MessageAnswer::Yes) {
+                return;
+            }
+            installDir = path;
+            curPage = kReadyPage;
+            ShowPage(curPage);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Form1::Back() {
+    --curPage;
+    ShowPage(curPage);
+}
+
+void Form1::Cancel() {
+    const auto answer = services_.messages.Show(u"安装尚未完成，你确定要取消安装吗？", u"取消安装",
+                                                MessageButtons::YesNo, MessageIcon::Question);
+    if (answer == MessageAnswer::Yes) services_.end.EndProgram(0);
+}
+
+void Form1::CloseArea() {
+    if (curPage == kInstallingPage) return;
+    if (curPage == kFinishedPage) {
+        SetVisible(false);
+        services_.end.EndProgram(0);
+        return;
+    }
+    Cancel();
+}
+
+void Form1::Finish() {
+    if (Check1->Value() == forms::CheckState::Checked) StartInstalledReader();
+    services_.end.EndProgram(0);
+}
+
+void Form1::ChangeFolder() {
+    Class1 dialogs(services_.dialogs);
+    const std::u16string folder = dialogs.getFolder(hWnd, u"请选择文件夹");
+    Text2->SetText(folder.empty() ? DefaultFolder() : folder);
+}
+
+void Form1::AgreementChoice() { SetButton(*cmdnext, Option1->Value()); }
+
+void Form1::CommandLineLink() {
+    services_.processes.StartCommandLine(u"cmd.exe /c start " + std::u16string(kMakerAddress),
+                                         platform::kShowMinimised);
+}
+
+void Form1::ShellLink() {
+    services_.processes.ShellOperation(hWnd, u"open", kMakerAddress, platform::kShowNormal);
+}
+
+}  // namespace zelvani::installer
