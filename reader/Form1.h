@@ -10,6 +10,7 @@
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
+#include "reader/PageLayout.h"
 #include "reader/ReaderServices.h"
 #include "reader/ReadingState.h"
 #include "reader/WindowRecord.h"
@@ -113,6 +114,8 @@ private:
     void CatalogueKey(int16_t keyCode);
 
     const ReaderServices& services_;
+    // Widths of the characters on the page, learnt from the code page as they first appear.
+    CharacterWidths widths_{services_.codePage};
 };
 
 }  // namespace zelvani::reader

@@ -1,5 +1,4 @@
 // The page frame: opening texts and entries, turning pages, closing the page, the page colour.
-#include <cmath>
 #include <string>
 
 #include "content/EntryText.h"
@@ -27,6 +26,22 @@ std::u16string Decimal(int value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
+// The page surface pp1: the ink is its text colour, and each character is printed at its cell.
+class PictureBoxPage final : public PageSurface {
+public:
+    explicit PictureBoxPage(forms::PictureBox& box) : box_(box) {}
+    forms::Colour Ink() const override { return box_.ForeColor(); }
+    void SetInk(forms::Colour ink) override { box_.SetForeColor(ink); }
+    void DrawChar(char16_t ch, forms::Twips x, forms::Twips y) override {
+        box_.SetCurrentX(x);
+        box_.SetCurrentY(y);
+        box_.Print(std::u16string_view(&ch, 1), false);
+    }
+
+private:
+    forms::PictureBox& box_;
+};
+
 }  // namespace
 
 void Form1::OpenText(std::u16string_view number, std::u16string_view title) {
@@ -44,8 +59,7 @@ void Form1::ShowText(std::u16string_view title) {
     Picture3->Move((Pic1->Width() - Picture3->Width()) / 2, 0, Picture3->Width(), Picture3->Height());
     Picture3->SetVisible(true);
 
-    const forms::Twips innerHeight = InnerSize().height;
-    if (innerHeight > 11010) state.RowExtra = static_cast<int16_t>(std::nearbyint((innerHeight - 11010) / 21.0));
+    if (const auto extra = RowExtraFor(InnerSize().height)) state.RowExtra = *extra;
 
     pp1->SetAutoRedraw(true);
     pp1->Cls();
@@ -56,12 +70,17 @@ void Form1::ShowText(std::u16string_view title) {
 }
 
 void Form1::LayoutPage(int32_t start) {
-    // Laying the text out on the grid belongs to the page's layout engine, which comes with the
-    // page itself; until then the page shows its title and number on a clear surface.
-    state.TextPos = start;
+    PictureBoxPage page(*pp1);
+    PageLayout(state, widths_, page).LayoutPage(start);
+    // The next-page button stands while at least one character follows the page.
+    Image6->SetVisible(state.TextPos <= static_cast<int64_t>(state.CurText.size()));
+    if (state.PageNo == 1) Image7->SetVisible(false);
 }
 
-void Form1::PrintChar(char16_t) {}
+void Form1::PrintChar(char16_t ch) {
+    PictureBoxPage page(*pp1);
+    PageLayout(state, widths_, page).PrintChar(ch);
+}
 
 void Form1::OpenEntry(int16_t index) {
     // Any failure (a slot out of range, a stored text missing) abandons the operation quietly.
@@ -90,8 +109,7 @@ void Form1::PrevEntry() {
 }
 
 void Form1::NextPage() {
-    // The page table holds the starts of 50 pages: page 49 is the last that can be laid out.
-    if (state.PageNo < 1 || state.PageNo >= 49) return;
+    if (state.PageNo < 1) return;
     pp1->SetAutoRedraw(true);
     pp1->Cls();
     ++state.PageNo;

@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zelvani::reader {
 
@@ -17,8 +17,10 @@ struct ReadingState {
     std::u16string CurText;
     // The page on show, from 1.
     int16_t PageNo = 0;
-    // PageStart[p]: 1-based position in CurText of the first character of page p (1 .. 50).
-    std::array<int32_t, 51> PageStart{};
+    // PageStart[p]: 1-based position in CurText of the first character of page p, from 1. Room
+    // for 50 pages at first; laying out a page adds the start of the next when it is missing, so
+    // a text of any length pages to its end.
+    std::vector<int32_t> PageStart = std::vector<int32_t>(51, 0);
 
     // The layout cursor: the next character to read, the row (1 .. 21, 22 ends the page) and
     // the column (from 1.0 in half steps).

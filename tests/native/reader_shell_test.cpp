@@ -391,6 +391,7 @@ TEST(Keys, OnTheCatalogueTheyMoveBetweenTopicsAndEntries) {
 
 TEST(Keys, OnThePageTheyTurnPagesStepEntriesAndClose) {
     ReaderRig rig;
+    rig.texts.Put(202, std::u16string(4 * 21 * 34, u'页'));  // four full pages to turn
     Form1& form = rig.Start();
     Do(rig, Act::Enter);
     rig.Key(kKeyDown);
