@@ -6,7 +6,8 @@ namespace {
 
 // Only file-system folders can be confirmed in the folder browser.
 constexpr uint32_t kReturnOnlyFileSystemFolders = 1;
-// The file dialogs' name buffers: 254 spaces and the terminator.
+// The file dialogs' name buffers, terminator included. They start empty: a buffer of blanks
+// would be taken as an initial file name of blanks, which the dialog then refuses.
 constexpr uint32_t kNameBufferSize = 255;
 // The custom colours start as empty white slots, as the colour dialog shows unused ones.
 constexpr uint32_t kInitialCustomColour = 0x00FFFFFF;
@@ -59,9 +60,7 @@ std::u16string Class1::ShowFileDialog(platform::FileDialogKind kind, platform::W
     request.filter += u'\0';
     request.filter += u"*.*";
     request.filter += u'\0';
-    request.file.assign(kNameBufferSize - 1, u' ');
     request.maxFile = kNameBufferSize;
-    request.fileTitle.assign(kNameBufferSize - 1, u' ');
     request.maxFileTitle = kNameBufferSize;
     request.initialDir = initdir;
     request.title = title;

@@ -28,9 +28,11 @@ public:
     virtual bool IsOrdinaryFile(std::u16string_view path) const = 0;
     // Creates one directory; its parent must exist. False when it was not created.
     virtual bool CreateFolder(std::u16string_view path) = 0;
+    // A read-only file is not removed.
     virtual bool RemoveFile(std::u16string_view path) = 0;
     // Opens a file for reading and writing, creating it when it is missing; an existing file
-    // keeps its content until it is written. Nothing when it cannot be opened.
+    // keeps its content until it is written. Nothing when it cannot be opened, or when it is
+    // read-only.
     virtual std::unique_ptr<WritableFile> OpenReadWrite(std::u16string_view path) = 0;
 };
 

@@ -7,7 +7,9 @@ export WINEDEBUG=-all
 export LANG=zh_CN.UTF-8
 export LC_ALL=zh_CN.UTF-8
 # No Mono or Gecko installers: the programs need neither, and their prompts would wait forever.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder either: it would copy the installer's desktop shortcut into the Linux desktop
+# and icon folders outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 ZELVANI_WINE_TIMEOUT="${ZELVANI_WINE_TIMEOUT:-120}"
 

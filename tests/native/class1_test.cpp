@@ -55,9 +55,9 @@ TEST(Class1FileDialogs, FillTheRecordAndTrimTheAnswer) {
     EXPECT_EQ(open.owner, 42);
     EXPECT_EQ(save.owner, 43);
     for (const auto* request : {&open, &save}) {
-        EXPECT_EQ(request->file, std::u16string(254, u' '));
+        EXPECT_EQ(request->file, u"");  // no initial name
         EXPECT_EQ(request->maxFile, 255u);
-        EXPECT_EQ(request->fileTitle, std::u16string(254, u' '));
+        EXPECT_EQ(request->fileTitle, u"");
         EXPECT_EQ(request->maxFileTitle, 255u);
         EXPECT_EQ(request->flags, 0u);
         EXPECT_EQ(request->initialDir, u"C:\\");

@@ -1,0 +1,45 @@
+# The installer, Windows build: ZelvaniSetup.exe and its tests under Wine. Included from
+# cmake/windows.cmake once the reader's target exists.
+#
+# The installer carries the reader's executable byte for byte as its resource "CUSTOM" 101
+# (language 2052, Chinese (PRC)). The resource script names the built Zelvani.exe; the reader
+# is built first, and the installer's resources are compiled again whenever it changes. Without
+# Zelvani.exe there is nothing to embed and the build stops.
+set(ZELVANI_READER_IMAGE ${CMAKE_BINARY_DIR}/Zelvani.exe)
+set(ZELVANI_PAYLOAD_RC ${ZELVANI_GENERATED}/payload.rc)
+file(WRITE ${ZELVANI_PAYLOAD_RC}.new "LANGUAGE 4, 2\n101 CUSTOM \"${ZELVANI_READER_IMAGE}\"\n")
+file(COPY_FILE ${ZELVANI_PAYLOAD_RC}.new ${ZELVANI_PAYLOAD_RC} ONLY_IF_DIFFERENT)
+set_source_files_properties(${ZELVANI_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS ${ZELVANI_READER_IMAGE})
+
+# The system services the installer needs beyond the host's.
+add_library(zelvani_installer_win32 STATIC
+  platform/win32/ComApartment.cpp
+  platform/win32/SystemAnsi.cpp
+  platform/win32/Win32CommonDialogs.cpp
+  platform/win32/Win32CustomResources.cpp
+  platform/win32/Win32FileSystem.cpp
+  platform/win32/Win32ProcessStarter.cpp
+  platform/win32/Win32ProgramEnd.cpp
+  platform/win32/Win32ShortcutMaker.cpp)
+target_link_libraries(zelvani_installer_win32 PUBLIC zelvani_core ole32 oleaut32 uuid shell32 comdlg32)
+
+add_executable(ZelvaniSetup WIN32 installer/main.cpp resources/setup.rc resources/art/installer_pictures.rc
+  ${ZELVANI_PAYLOAD_RC})
+target_link_libraries(ZelvaniSetup PRIVATE zelvani_core zelvani_win32_host zelvani_installer_win32)
+target_link_options(ZelvaniSetup PRIVATE -municode)
+set_target_properties(ZelvaniSetup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(ZelvaniSetup Zelvani)
+
+# The installer's tests under Wine. They carry the same payload as the installer, so that the
+# installation actions run in the test process exactly as in ZelvaniSetup.exe.
+file(GLOB ZELVANI_INSTALLER_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/installer/*.cpp)
+add_executable(installer_win32_tests ${ZELVANI_INSTALLER_WIN32_TESTS} resources/art/installer_pictures.rc
+  ${ZELVANI_PAYLOAD_RC})
+target_link_libraries(installer_win32_tests PRIVATE zelvani_core zelvani_win32_host zelvani_installer_win32
+  gtest gmock gtest_main)
+target_include_directories(installer_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+add_dependencies(installer_win32_tests Zelvani ZelvaniSetup art)
+target_compile_definitions(installer_win32_tests PRIVATE
+  ZELVANI_READER_EXE="Z:${ZELVANI_READER_IMAGE}"
+  ZELVANI_SETUP_EXE="Z:${CMAKE_BINARY_DIR}/ZelvaniSetup.exe")
+gtest_discover_tests(installer_win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
