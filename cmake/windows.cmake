@@ -28,9 +28,19 @@ add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES}
   ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)
 target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
 
+# The Win32 host that shows the forms as real windows.
+add_library(zelvani_win32_host STATIC
+  platform/win32/Win32FormsHost.cpp
+  platform/win32/WindowlessPainter.cpp
+  platform/win32/GdiResources.cpp
+  platform/win32/GdiPolygon.cpp
+  platform/win32/Win32ScreenMetrics.cpp
+  platform/win32/Win32InstanceLock.cpp)
+target_link_libraries(zelvani_win32_host PUBLIC zelvani_core comctl32 gdi32)
+
 add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc
   resources/art/reader_pictures.rc)
-target_link_libraries(Zelvani PRIVATE zelvani_core)
+target_link_libraries(Zelvani PRIVATE zelvani_core zelvani_win32_host)
 target_link_options(Zelvani PRIVATE -municode)
 set_target_properties(Zelvani PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -42,7 +52,7 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh)
 file(GLOB ZELVANI_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
 add_executable(win32_tests ${ZELVANI_WIN32_TESTS} content/TableFile.cpp)
-target_link_libraries(win32_tests PRIVATE zelvani_core gtest gmock gtest_main)
+target_link_libraries(win32_tests PRIVATE zelvani_core zelvani_win32_host gtest gmock gtest_main)
 target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(win32_tests Zelvani)
 # Wine sees the build tree through drive Z:.
@@ -52,3 +62,6 @@ target_compile_definitions(win32_tests PRIVATE
   ZELVANI_TEXTS_DIR="Z:${CMAKE_SOURCE_DIR}/resources/texts")
 include(GoogleTest)
 gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+
+# The installer and its tests.
+include(cmake/installer.cmake)

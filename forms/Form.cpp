@@ -51,10 +51,11 @@ bool Form::FireUnload() {
     return cancel == 0;
 }
 
-void Form::DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift) {
+int16_t Form::DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift) {
     if (keyPreview_) FireKeyDown(keyCode, shift);
-    if (keyCode == 0 || !focused) return;
+    if (keyCode == 0 || !focused) return keyCode;
     if (focused != this || !keyPreview_) focused->FireKeyDown(keyCode, shift);
+    return keyCode;
 }
 
 void Form::HostPlaced(const TwipsRect& outer, const TwipsSize& inner) {

@@ -49,8 +49,9 @@ public:
     void FireLoad();
     // True when the handler let the form close.
     bool FireUnload();
-    // Key preview first, then the control that has the focus (when it is not the form).
-    void DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift);
+    // Key preview first, then the control that has the focus (when it is not the form). Returns
+    // the key code as the handlers left it: 0 when one of them took the key.
+    int16_t DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift);
 
     // The host reports where the window is and how large its inner area is, after the user or
     // the system moved it.

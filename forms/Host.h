@@ -28,7 +28,7 @@ public:
     // straight onto the screen, where it lasts until the next repaint.
     virtual void Clear(PictureBox& box) = 0;
     // Draws a text with its top left corner at (x, y) in the box's font and text colour.
-    virtual void DrawText(PictureBox& box, Twips x, Twips y, std::u16string_view text) = 0;
+    virtual void PrintText(PictureBox& box, Twips x, Twips y, std::u16string_view text) = 0;
     // A filled polygon in device pixels, outlined with a solid one-pixel pen.
     virtual void DrawPolygon(PictureBox& box, std::span<const PixelPoint> points, Colour pen, Colour fill) = 0;
 

@@ -45,7 +45,7 @@ void PictureBox::Cls() {
 void PictureBox::Print(std::u16string_view text, bool endLine) {
     Host* host = AttachedHost();
     if (!host) return;
-    host->DrawText(*this, currentX_, currentY_, text);
+    host->PrintText(*this, currentX_, currentY_, text);
     const TwipsSize size = host->MeasureText(text, font_, 0);
     if (endLine) {
         currentX_ = 0;

@@ -69,7 +69,7 @@ public:
     }
 
     void Clear(forms::PictureBox& box) override { Record(Drawing::Kind::Clear, box); }
-    void DrawText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) override {
+    void PrintText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) override {
         Drawing& drawing = Record(Drawing::Kind::Text, box);
         drawing.x = x;
         drawing.y = y;
