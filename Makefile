@@ -8,7 +8,7 @@ WINDOWS := build/windows
 FUZZ := build/fuzz
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
 
-.PHONY: all setup native windows asan test test-native test-asan test-windows run bench fuzz clean
+.PHONY: all setup native windows asan test test-native test-asan test-windows run tour bench fuzz clean
 
 all: windows
 
@@ -40,7 +40,11 @@ test-windows: windows
 test: test-native test-asan test-windows
 
 run: windows
-	@scripts/run-reader.sh
+	@WINDOWS=$(WINDOWS) scripts/run-reader.sh
+
+# A walk through the reader with real clicks and keys on a private display; screenshots in build/tour.
+tour: windows
+	@WINDOWS=$(WINDOWS) scripts/tour.sh
 
 bench: native
 	@scripts/bench.sh $(NATIVE)

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# `make tour`: walks through the reader on a private display with real input (xdotool clicks at
+# the controls' pixel places, and key presses): launcher, catalogue, a topic, the entry marker,
+# back to the launcher. Screenshots go to build/tour/ (ZELVANI_TOUR to change).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WINDOWS="${WINDOWS:-build/windows}"
+reader="$WINDOWS/Zelvani.exe"
+[ -f "$reader" ] || { echo "tour: $reader is not built (make windows)" >&2; exit 1; }
+if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
+  # Always a private display of the design size, whatever display the caller has.
+  unset DISPLAY
+  exec scripts/wine-session.sh "$0" "$@"
+fi
+source scripts/wine-env.sh
+out="${ZELVANI_TOUR:-build/tour}"
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+wine "$reader" >/dev/null 2>&1 &
+reader_pid=$!
+trap 'kill "$reader_pid" 2>/dev/null || true' EXIT
+
+# Waits (bounded) until the main window is mapped, then reads where its inner area lies: without
+# a window manager the X window is the inner area itself.
+window=""
+for _ in $(seq 1 150); do
+  window="$(xdotool search --onlyvisible --name '^Zelvani$' 2>/dev/null | head -1 || true)"
+  [ -n "$window" ] && break
+  kill -0 "$reader_pid" 2>/dev/null || { echo "tour: the reader ended early" >&2; exit 1; }
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "tour: the reader's window did not appear" >&2; exit 1; }
+
+inner() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  originX=$X originY=$Y innerW=$WIDTH innerH=$HEIGHT
+}
+
+# Clicks at a point given in twips of the inner area (15 twips per pixel).
+click_twips() {
+  inner
+  xdotool mousemove --sync $((originX + $1 / 15)) $((originY + $2 / 15)) click 1
+}
+
+shot() {
+  sleep 0.7  # the click's repaint reaches the X server
+  import -window root "$out/$1.png"
+  echo "tour: $out/$1.png"
+}
+
+settle() { sleep 0.5; }
+
+settle
+shot 01-launcher
+
+# The enter button: the middle of its click area Label17 (7920,5640; 1215 x 1455).
+click_twips $((7920 + 607)) $((5640 + 727))
+settle
+shot 02-catalogue
+
+# The catalogue Pic3 is centred in the reading view, 280 twips lower.
+inner
+pic3X=$(((innerW * 15 - 15360) / 2))
+pic3Y=$(((innerH * 15 - 11520) / 2 + 280))
+# Topic 7 (Image1(7) at 1240,5040; 1305 x 435).
+click_twips $((pic3X + 1240 + 652)) $((pic3Y + 5040 + 217))
+settle
+shot 03-topic-7
+
+# The arrow keys: two entries down, then the next topic to the right.
+xdotool key --window "$window" Down Down
+settle
+shot 04-entry-3-marked
+xdotool key --window "$window" Right
+settle
+shot 05-topic-8
+
+# The bottom row: topic 15 (Image1(15) at 3180,9890).
+click_twips $((pic3X + 3180 + 652)) $((pic3Y + 9890 + 217))
+settle
+shot 06-topic-15
+
+# The return button Label7(2) (600,1920; 975 x 375).
+click_twips $((pic3X + 600 + 487)) $((pic3Y + 1920 + 187))
+settle
+shot 07-back-to-launcher
