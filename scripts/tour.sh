@@ -85,3 +85,33 @@ shot 06-topic-15
 click_twips $((pic3X + 600 + 487)) $((pic3Y + 1920 + 187))
 settle
 shot 07-back-to-launcher
+
+# The introduction from the launcher's "软件介绍" label (Label2 at 6840,3330; 1260 x 300); Enter
+# closes it and goes back to the launcher.
+click_twips $((6840 + 630)) $((3330 + 150))
+settle
+shot 08-introduction
+xdotool key --window "$window" Return
+settle
+shot 09-introduction-closed
+
+# Into the reading view again, and the first entry of topic 2 opened by a click on its title
+# (Lab1(1) at 350,1200 in the entry list, which lies at 8120,540 in the catalogue).
+click_twips $((7920 + 607)) $((5640 + 727))
+settle
+inner
+pic3X=$(((innerW * 15 - 15360) / 2))
+pic3Y=$(((innerH * 15 - 11520) / 2 + 280))
+click_twips $((pic3X + 8120 + 350 + 300)) $((pic3Y + 540 + 1200 + 120))
+settle
+shot 10-entry-page-1
+
+# The next page by key, then the pale green swatch Label5(1) (15,30; 255 x 200 on the page pp1,
+# which stands centred in the page frame, itself centred in the reading view).
+xdotool key --window "$window" Next
+settle
+shot 11-entry-page-2
+pp1X=$(((innerW * 15 - 15360) / 2 + (15360 - 11055) / 2))
+click_twips $((pp1X + 15 + 127)) $((30 + 100))
+settle
+shot 12-page-colour
