@@ -21,6 +21,8 @@ constexpr Colour kBlue = 0x00FF0000;
 constexpr Colour kFooter = 0x00F8F3EE;
 constexpr Colour kOptionBack = 0x00A6CFAF;
 constexpr Colour kCheckBack = 0x00A8D3AE;
+// The body's green, where a panel reaches beyond its background picture.
+constexpr Colour kBody = 0x00A8D3AE;
 
 Font Song(double size, bool bold = false) { return Font{u"宋体", size, bold}; }
 
@@ -55,6 +57,7 @@ forms::PictureBox& Panel(forms::PictureBox& panel, Twips width) {
     panel.SetBorderStyle(forms::BorderStyle::None);
     panel.Move(0, 0, width, 3615);
     panel.SetPicture(BitmapPicture(IDB_SETUP_PANEL));
+    panel.SetBackColor(kBody);
     panel.SetVisible(false);
     return panel;
 }

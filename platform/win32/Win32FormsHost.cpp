@@ -297,6 +297,9 @@ void Win32FormsHost::ShowOrHide(Window& window) {
             ReportPlacement(window);
         }
         ShowWindow(window.hwnd, SW_SHOWNORMAL);
+        // Windows takes the first show command of a process from whoever started it; started
+        // hidden (as the installer starts the reader), the window would stay hidden.
+        if (!IsWindowVisible(window.hwnd)) ShowWindow(window.hwnd, SW_SHOWNORMAL);
         SetForegroundWindow(window.hwnd);
         UpdateWindow(window.hwnd);
         return;

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The installer walked through with real input on the Wine display: xdotool clicks on its
+# painted buttons take it through its pages, it installs into a fresh folder under Program
+# Files (a path with spaces), and Finish, with the check box ticked, must start the installed
+# reader. Every wait is for a condition (a window, a colour at a button's place), bounded.
+# A screenshot of each page goes to the shots folder; the installing page passes too quickly
+# to catch from outside, so its picture is taken inside the process by the wizard's Win32 test.
+# Used by `make tour` and, as the installer's acceptance walk-through, by CTest.
+#   scripts/tour-setup.sh BUILD_DIR [SHOTS_DIR]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:?usage: tour-setup.sh BUILD_DIR [SHOTS_DIR]}" && pwd)"
+shots="${2:-$here/../build/tour}"
+if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
+  exec "$here/wine-session.sh" "$0" "$build" "$shots"
+fi
+source "$here/wine-env.sh"
+mkdir -p "$shots"
+shots="$(cd "$shots" && pwd)"
+
+fail() { echo "setup walk-through: $*" >&2; exit 1; }
+
+drive_c="$WINEPREFIX/drive_c"
+parent="$drive_c/Program Files/Zelvani Tour"
+target_dir='C:\Program Files\Zelvani Tour\Zelvani'
+installed="$parent/Zelvani/Zelvani.exe"
+# Were the installed reader started from its path unquoted, the system would run one of these
+# first. They are copies of the notepad, whose window must not appear.
+decoys=("$drive_c/Program.exe" "$drive_c/Program Files/Zelvani.exe")
+
+setup_pid=""
+cleanup() {
+  [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
+  rm -f "${decoys[@]}"
+  rm -rf "$parent"
+}
+trap cleanup EXIT
+rm -rf "$parent"
+mkdir -p "$parent"
+for decoy in "${decoys[@]}"; do cp "$drive_c/windows/system32/notepad.exe" "$decoy"; done
+rm -f "$drive_c"/users/*/Desktop/Zelvani.lnk
+
+# wait_for DESCRIPTION COMMAND...: runs the command until it succeeds, for at most 30 s.
+wait_for() {
+  local what="$1"; shift
+  local tries
+  for tries in $(seq 1 150); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "timed out waiting for $what"
+}
+
+window=""
+wx=0; wy=0
+find_window() {
+  window="$(xdotool search --onlyvisible --name '^《Zelvani》安装$' 2>/dev/null | head -1 || true)"
+  [ -n "$window" ]
+}
+# Colour (rrggbb) of the window's pixel at x, y.
+pixel() {
+  import -window root -crop "1x1+$((wx + $1))+$((wy + $2))" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+# The painted button at a place shows (its blue face) or is covered (the footer colour).
+button_face() { local c; c="$(pixel "$1" "$2")"; [ "${c:4:2}" \> "b0" ] && [ "${c:0:2}" \< "80" ]; }
+covered() { [ "$(pixel "$1" "$2")" = "eef3f8" ]; }
+white() { [ "$(pixel "$1" "$2")" = "ffffff" ]; }
+not_white() { ! white "$@"; }
+green_face() { local c; c="$(pixel "$1" "$2")"; [ "${c:2:2}" \> "90" ] && [ "${c:0:2}" \< "80" ]; }
+click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; }
+shot() { import -window root -crop "502x396+$wx+$wy" +repage "$shots/$1"; }
+
+# Places in the window, in pixels (twips ÷ 15): the middle of each painted button (where the
+# clicks go) and a point of its face beside the lettering (where its colour is read); a point
+# inside the agreement box, inside the path box, on the accept option and on the finish button.
+back=(240 365); next=(341 365); cancel=(441 365)
+back_face=(200 365); next_face=(301 365); cancel_face=(400 365)
+agreement=(100 150); path=(330 218); accept=(28 293); finish=(342 364); finish_face=(302 364)
+
+wine "$build/ZelvaniSetup.exe" >/dev/null 2>&1 &
+setup_pid=$!
+wait_for "the installer's window" find_window
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wx=$X; wy=$Y
+[ "$WIDTH" = 502 ] && [ "$HEIGHT" = 396 ] || fail "window is ${WIDTH}x$HEIGHT, not 502x396"
+
+# 0 welcome: Back covered, Next and Cancel showing.
+wait_for "the welcome page" button_face "${next_face[@]}"
+covered "${back_face[@]}" || fail "Back shows on the welcome page"
+shot setup-0-welcome.png
+
+# 1 agreement: Next covered until the agreement is accepted.
+click "${next[@]}"
+wait_for "the agreement page" white "${agreement[@]}"
+covered "${next_face[@]}" || fail "Next shows before the agreement is accepted"
+shot setup-1-agreement.png
+click "${accept[@]}"
+wait_for "Next after accepting" button_face "${next_face[@]}"
+
+# 2 destination folder: a new folder under Program Files, typed into the path box.
+click "${next[@]}"
+wait_for "the folder page" not_white "${agreement[@]}"
+wait_for "the path box" white "${path[@]}"
+click "${path[@]}"
+xdotool key --clearmodifiers End
+for _ in $(seq 1 60); do xdotool key BackSpace; done
+xdotool type --delay 20 "$target_dir"
+shot setup-2-folder.png
+
+# 3 ready.
+click "${next[@]}"
+wait_for "the ready page" not_white "${path[@]}"
+button_face "${back_face[@]}" || fail "Back is covered on the ready page"
+shot setup-3-ready.png
+
+# 4 installing, then 5 finished: the finish button over Next, the three buttons covered.
+click "${next[@]}"
+wait_for "the finished page" green_face "${finish_face[@]}"
+covered "${back_face[@]}" || fail "Back shows on the finished page"
+covered "${cancel_face[@]}" || fail "Cancel shows on the finished page"
+shot setup-5-finished.png
+cmp -s "$installed" "$build/Zelvani.exe" || fail "the installed reader differs from Zelvani.exe"
+ls "$drive_c"/users/*/Desktop/Zelvani.lnk >/dev/null 2>&1 || fail "no shortcut on the desktop"
+
+# Finish with the box ticked: the installer ends and the installed reader shows its window.
+click "${finish[@]}"
+installer_ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+wait_for "the installer to end" installer_ended
+setup_pid=""
+reader_shows() { xdotool search --onlyvisible --name '^Zelvani$' >/dev/null 2>&1; }
+wait_for "the installed reader's window" reader_shows
+if xdotool search --onlyvisible --class 'notepad' >/dev/null 2>&1; then
+  fail "a decoy started instead of the installed reader"
+fi
+sleep 1  # the reader's first paint, for the picture only
+import -window root "$shots/setup-6-reader-started.png"
+echo "setup walk-through: six pages passed, installed into $target_dir, reader started; pictures in $shots"

@@ -1,0 +1,181 @@
+// The wizard on the real host: clicks posted to its window at the painted buttons' pixels move
+// it through its six pages, the page panels are real windows that show and hide, and the
+// installation writes into a temporary folder. With ZELVANI_SHOTS set, each page's picture is
+// saved there as page-N.bmp (the tour uses them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "InstallerWin32Rig.h"
+
+namespace zelvani {
+namespace {
+
+using installer::Form1;
+using testing::InstallerWin32Rig;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+// The window's picture as the screen shows it, as a 24-bit BMP.
+void SaveWindowPicture(HWND window, const fs::path& file) {
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right, height = client.bottom;
+    HDC source = GetDC(window);
+    HDC copy = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD stride = ((width * 3 + 3) / 4) * 4;
+    const DWORD imageSize = stride * height;
+    BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize),
+                            0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    info.bmiHeader.biSizeImage = imageSize;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    out.write(static_cast<const char*>(bits), imageSize);
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, source);
+}
+
+class WizardWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig_.Start();
+        window_ = rig_.host.WindowOf(form_);
+        ASSERT_NE(window_, nullptr);
+        if (const char* shots = std::getenv("ZELVANI_SHOTS")) shots_ = shots;
+    }
+
+    // A left click at the middle of a windowless control of the window, as the mouse gives it.
+    void ClickAt(const forms::Control& control) {
+        const int x = static_cast<int>((control.Left() + control.Width() / 2) / 15);
+        const int y = static_cast<int>((control.Top() + control.Height() / 2) / 15);
+        PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        PostMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        rig_.host.ProcessPending();
+    }
+
+    bool PanelShows(const forms::Control* panel) const { return IsWindowVisible(rig_.host.WindowOf(*panel)) != FALSE; }
+
+    void Shot(int page) {
+        if (shots_.empty()) return;
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        rig_.host.ProcessPending();
+        SaveWindowPicture(window_, fs::path(shots_) / ("page-" + std::to_string(page) + ".bmp"));
+    }
+
+    TempFolder temp_;
+    InstallerWin32Rig rig_;
+    Form1& form_ = rig_.form;
+    HWND window_ = nullptr;
+    std::string shots_;
+};
+
+TEST_F(WizardWindow, WalksThroughTheSixPagesAndInstalls) {
+    // A borderless, fixed window, centred, kept off the task bar.
+    EXPECT_EQ(GetWindowLongW(window_, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+    EXPECT_NE(GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    EXPECT_EQ(outer.right - outer.left, 502);
+    EXPECT_EQ(outer.bottom - outer.top, 396);
+    EXPECT_LE(std::abs((outer.left + outer.right) - GetSystemMetrics(SM_CXSCREEN)), 1);
+    EXPECT_LE(std::abs((outer.top + outer.bottom) - GetSystemMetrics(SM_CYSCREEN)), 1);
+
+    ASSERT_EQ(form_.curPage, installer::kWelcomePage);
+    Shot(0);
+    ClickAt(*form_.cmdback);  // covered: nothing
+    EXPECT_EQ(form_.curPage, installer::kWelcomePage);
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kAgreementPage);
+    EXPECT_TRUE(PanelShows(form_.Picture1));
+    // The agreement in its read-only box, with the name put in.
+    HWND agreement = rig_.host.WindowOf(*form_.Text1);
+    EXPECT_NE(GetWindowLongW(agreement, GWL_STYLE) & ES_READONLY, 0);
+    wchar_t firstLine[64] = {};
+    GetWindowTextW(agreement, firstLine, 16);
+    EXPECT_EQ(std::wstring(firstLine).substr(0, 15), L"《Zelvani》软件使用协议");
+    Shot(1);
+
+    ClickAt(*form_.cmdnext);  // not yet accepted: Next is covered
+    EXPECT_EQ(form_.curPage, installer::kAgreementPage);
+    SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
+    rig_.host.ProcessPending();
+    EXPECT_EQ(SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(rig_.host.WindowOf(*form_.Option2), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kFolderPage);
+    EXPECT_TRUE(PanelShows(form_.Picture2));
+    EXPECT_FALSE(PanelShows(form_.Picture1));
+
+    // The destination typed into the real edit box.
+    HWND path = rig_.host.WindowOf(*form_.Text2);
+    wchar_t shown[MAX_PATH] = {};
+    GetWindowTextW(path, shown, MAX_PATH);
+    EXPECT_STREQ(shown, L"C:\\Program Files\\Zelvani");
+    const fs::path folder = temp_ / "Zelvani";
+    SetWindowTextW(path, folder.c_str());
+    rig_.host.ProcessPending();
+    EXPECT_EQ(form_.Text2->Text(), testing::U16(folder));
+    Shot(2);
+
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kReadyPage);
+    EXPECT_TRUE(PanelShows(form_.Picture3));
+    EXPECT_FALSE(IsWindowVisible(rig_.host.WindowOf(*form_.Picture5)));
+    Shot(3);
+
+    // The installing page, seen between the installation's steps.
+    bool sawInstalling = false;
+    rig_.events.after = [&] {
+        if (sawInstalling || form_.curPage != installer::kInstallingPage) return;
+        sawInstalling = true;
+        EXPECT_TRUE(IsWindowVisible(rig_.host.WindowOf(*form_.Picture5)));
+        Shot(4);
+    };
+    ClickAt(*form_.cmdnext);
+    rig_.events.after = nullptr;
+    EXPECT_TRUE(sawInstalling);
+    ASSERT_EQ(form_.curPage, installer::kFinishedPage);
+    EXPECT_TRUE(PanelShows(form_.Picture4));
+    EXPECT_EQ(testing::FileBytes(folder / "Zelvani.exe"), testing::FileBytes(ZELVANI_READER_EXE));
+    EXPECT_EQ(SendMessageW(rig_.host.WindowOf(*form_.Check1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Shot(5);
+
+    ClickAt(*form_.Image3);
+    ASSERT_TRUE(rig_.end.exitCode.has_value());
+    ASSERT_EQ(rig_.processes.started.size(), 1u);
+    EXPECT_EQ(rig_.processes.started[0], testing::U16(folder / "Zelvani.exe"));
+    EXPECT_TRUE(rig_.messages.shown.empty());
+}
+
+TEST_F(WizardWindow, TheCheckBoxUntickedByAClickStartsNothing) {
+    ClickAt(*form_.cmdnext);
+    SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
+    rig_.host.ProcessPending();
+    ClickAt(*form_.cmdnext);
+    SetWindowTextW(rig_.host.WindowOf(*form_.Text2), (temp_ / "Zelvani").c_str());
+    rig_.host.ProcessPending();
+    ClickAt(*form_.cmdnext);
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kFinishedPage);
+    SendMessageW(rig_.host.WindowOf(*form_.Check1), BM_CLICK, 0, 0);
+    rig_.host.ProcessPending();
+    EXPECT_EQ(form_.Check1->Value(), forms::CheckState::Unchecked);
+    ClickAt(*form_.Image3);
+    EXPECT_TRUE(rig_.end.exitCode.has_value());
+    EXPECT_TRUE(rig_.processes.started.empty());
+}
+
+}  // namespace
+}  // namespace zelvani
