@@ -1,0 +1,268 @@
+// The reader's main window on the Win32 host: its place and size on the display, the title in
+// its persistent image and on the screen, clicks and keys through real window messages, the
+// exit question on Alt+F4, and no drawing objects left behind by the catalogue's pointer.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+
+#include "GdiObjectCount.h"
+#include "content/ContentCodec.h"
+#include "content/ContentPassPhrase.h"
+#include "fakes/RecordingMessageBox.h"
+#include "platform/win32/StringTableTextTable.h"
+#include "platform/win32/Win32CodePage.h"
+#include "platform/win32/Win32FormsHost.h"
+#include "platform/win32/Win32ScreenMetrics.h"
+#include "reader/Form1.h"
+#include "resources/art/PictureIds.h"
+
+namespace zelvani::reader {
+namespace {
+
+// The reader's program file, loaded as data: its pictures and texts.
+HMODULE ReaderResources() {
+    static HMODULE module =
+        LoadLibraryExA(ZELVANI_READER_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    return module;
+}
+
+class ReaderWindowTest : public ::testing::Test {
+protected:
+    ReaderWindowTest()
+        : texts(ReaderResources()),
+          codec(content::ContentPassPhrase(), messages, codePage),
+          host(GetModuleHandleW(nullptr), ReaderResources(), screen),
+          form(services) {
+        host.SetQuitWhenClosed(false);
+        form.AttachHost(&host);
+        form.FireLoad();
+        form.Show();
+        window = host.WindowOf(form);
+        Pump([&] { return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); });
+    }
+
+    // Handles window messages until the condition holds; false when it does not within the bound.
+    bool Pump(const std::function<bool()>& condition) {
+        for (int round = 0; round < 400; ++round) {
+            host.ProcessPending();
+            if (condition()) return true;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        return false;
+    }
+
+    // A left click in the middle of a control, sent to the window that holds it, in that window's pixels.
+    void Click(const forms::Control& control) {
+        const forms::Control* box = control.IsWindowed() ? &control : control.Parent();
+        forms::Twips x = control.Width() / 2, y = control.Height() / 2;
+        if (!control.IsWindowed()) {
+            x += control.Left();
+            y += control.Top();
+        }
+        const LPARAM at = MAKELPARAM(host.Scale().X(x), host.Scale().Y(y));
+        HWND target = host.WindowOf(*box);
+        ASSERT_NE(target, nullptr) << control.Name();
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(target, WM_LBUTTONUP, 0, at);
+    }
+
+    void Key(const forms::Control& focused, WPARAM key) {
+        PostMessageW(host.WindowOf(focused), WM_KEYDOWN, key, 1);
+    }
+
+    void EnterReadingView() {
+        Click(*form.Label17);
+        ASSERT_TRUE(Pump([&] { return IsWindowVisible(host.WindowOf(*form.Pic1)) && form.state.CurTopic == 2; }));
+    }
+
+    RECT WindowRect() const {
+        RECT r;
+        GetWindowRect(window, &r);
+        return r;
+    }
+
+    platform::win32::Win32ScreenMetrics screen;
+    testing::RecordingMessageBox messages;
+    platform::win32::StringTableTextTable texts;
+    platform::win32::Win32CodePage936 codePage;
+    content::ContentCodec codec;
+    ReaderServices services{messages, screen, texts, codec, codePage};
+    platform::win32::Win32FormsHost host;
+    Form1 form;
+    HWND window = nullptr;
+};
+
+TEST_F(ReaderWindowTest, EveryPictureTheControlsNameIsInTheProgram) {
+    ASSERT_NE(ReaderResources(), nullptr);
+    EXPECT_TRUE(host.MissingPictures().empty());
+    for (int16_t n = 1; n <= 17; ++n) EXPECT_EQ(form.Image20(n).Picture().id, IDB_HIGHLIGHT_01 + n - 1);
+}
+
+TEST_F(ReaderWindowTest, OpensCentredAtTheDesignSizeAndCoversTheScreenAfterEnter) {
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    ASSERT_EQ(screen.TwipsPerPixelX(), 15.0);
+    EXPECT_EQ(form.Width(), 15360);
+    EXPECT_EQ(form.Height(), 11520);
+    const RECT launcher = WindowRect();
+    EXPECT_EQ(launcher.right - launcher.left, 1024);
+    EXPECT_EQ(launcher.bottom - launcher.top, 768);
+    EXPECT_EQ(launcher.left, 0);  // centred on a screen of the same size
+    EXPECT_EQ(launcher.top, 0);
+    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Pic1)));
+
+    EnterReadingView();
+    const RECT reading = WindowRect();
+    EXPECT_EQ(reading.left, 0);
+    EXPECT_EQ(reading.top, 0);
+    EXPECT_EQ(reading.right, 1024);
+    EXPECT_EQ(reading.bottom, 768);
+    RECT inner, cover;
+    GetClientRect(window, &inner);
+    GetClientRect(host.WindowOf(*form.Pic1), &cover);
+    EXPECT_EQ(cover.right, inner.right);
+    EXPECT_EQ(cover.bottom, inner.bottom);
+    EXPECT_TRUE(IsWindowVisible(host.WindowOf(*form.Pic3)));
+    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Picture3)));
+    EXPECT_EQ(form.InnerSize().width, inner.right * 15);
+}
+
+TEST_F(ReaderWindowTest, TheRimOfTheBallTakesNoClickButItsWordsDo) {
+    // The ball's corner lies outside the enter button's click area.
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7850 / 15, 5560 / 15));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(7850 / 15, 5560 / 15));
+    Pump([] { return false; });
+    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Pic1)));
+    Click(*form.Label3);  // the words lie under the click area, which takes the click
+    EXPECT_TRUE(Pump([&] { return IsWindowVisible(host.WindowOf(*form.Pic1)); }));
+}
+
+// Counts pixels of one colour in a rectangle of a device context.
+int CountColour(HDC dc, RECT area, COLORREF colour) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, dc, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    int count = 0;
+    for (int i = 0; i < width * height; ++i) count += (pixels[i] & 0x00FFFFFF) == wanted;
+    SelectObject(memory, old);
+    DeleteObject(copy);
+    DeleteDC(memory);
+    return count;
+}
+
+TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
+    const COLORREF lightBlue = 0x00FF9965, red = 0x000000FF;
+    // The title's letters, from (2955, 1000) twips: about 27 characters' width of a 56-point font.
+    const RECT title{2955 / 15, 1000 / 15, 2955 / 15 + 420, 1000 / 15 + 110};
+
+    // The launcher picture alone, as the measure of what the colours count without the title.
+    HDC screenDc = GetDC(nullptr);
+    HDC picture = CreateCompatibleDC(screenDc);
+    HBITMAP launcher = static_cast<HBITMAP>(
+        LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDB_LAUNCHER), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(launcher, nullptr);
+    HGDIOBJ old = SelectObject(picture, launcher);
+    const int pictureBlue = CountColour(picture, title, lightBlue);
+    const int pictureRed = CountColour(picture, title, red);
+    SelectObject(picture, old);
+    DeleteObject(launcher);
+    DeleteDC(picture);
+
+    HDC image = host.PersistentImage(form);
+    ASSERT_NE(image, nullptr);
+    const int imageBlue = CountColour(image, title, lightBlue);
+    const int imageRed = CountColour(image, title, red);
+    EXPECT_GT(imageBlue, pictureBlue + 300);  // the rim along the top and right of the letters
+    EXPECT_GT(imageRed, pictureRed + 2000);   // the letters themselves
+    EXPECT_GT(imageRed, imageBlue);
+
+    // And on the screen, where the window's inner area lies.
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const RECT onScreen{origin.x + title.left, origin.y + title.top, origin.x + title.right, origin.y + title.bottom};
+    EXPECT_GT(CountColour(screenDc, onScreen, lightBlue), pictureBlue + 300);
+    EXPECT_GT(CountColour(screenDc, onScreen, red), pictureRed + 2000);
+    ReleaseDC(nullptr, screenDc);
+}
+
+TEST_F(ReaderWindowTest, ArrowKeysReachTheFormFromTheFocusedBox) {
+    EnterReadingView();
+    Key(*form.Pic3, VK_RIGHT);
+    ASSERT_TRUE(Pump([&] { return form.state.CurTopic == 3; }));
+    Key(*form.Picture1, VK_DOWN);
+    ASSERT_TRUE(Pump([&] { return form.state.CurEntry == 2; }));
+    EXPECT_EQ(form.Image2->Top(), form.Lab1(2).Top() - 220);
+}
+
+TEST_F(ReaderWindowTest, ChoosingTopicsLeavesNoDrawingObjectsBehind) {
+    testing::GdiObjectCount gdi;
+    {  // the counter sees objects come and go
+        const int before = gdi.Now();
+        HBRUSH brushes[5];
+        for (HBRUSH& brush : brushes) brush = CreateSolidBrush(RGB(1, 2, 3));
+        ASSERT_EQ(gdi.Now(), before + 5);
+        for (HBRUSH brush : brushes) DeleteObject(brush);
+        ASSERT_EQ(gdi.Now(), before);
+    }
+
+    EnterReadingView();
+    auto choose = [&](int16_t topic) {
+        Click(form.Image1(topic));
+        return Pump([&] {
+            return form.state.CurTopic == topic && !GetUpdateRect(host.WindowOf(*form.Pic3), nullptr, FALSE) &&
+                   !GetUpdateRect(host.WindowOf(*form.Picture1), nullptr, FALSE);
+        });
+    };
+    // Once round the chart first: every picture and font is loaded once and kept.
+    for (int16_t topic = 3; topic <= 17; ++topic) ASSERT_TRUE(choose(topic));
+    ASSERT_TRUE(choose(2));
+
+    const int before = gdi.Now();
+    for (int i = 0; i < 200; ++i) {
+        const auto topic = static_cast<int16_t>(3 + i % 15);
+        ASSERT_TRUE(choose(topic)) << "selection " << i;
+    }
+    EXPECT_EQ(gdi.Now(), before);
+}
+
+TEST_F(ReaderWindowTest, AltF4AsksAndNoKeepsEverything) {
+    EnterReadingView();
+    Click(form.Image1(5));
+    ASSERT_TRUE(Pump([&] { return form.state.CurTopic == 5; }));
+    Key(form, VK_DOWN);
+    ASSERT_TRUE(Pump([&] { return form.state.CurEntry == 2; }));
+    const RECT before = WindowRect();
+
+    messages.answers = {platform::MessageAnswer::No};
+    PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29));  // with Alt held
+    ASSERT_TRUE(Pump([&] { return messages.shown.size() == 1; }));
+    EXPECT_EQ(messages.shown[0].text, u"你确定退出程序吗?");
+    EXPECT_EQ(messages.shown[0].title, u"提示");
+    EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Question);
+    Pump([] { return false; });
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(form.state.CurTopic, 5);
+    EXPECT_EQ(form.state.CurEntry, 2);
+    EXPECT_TRUE(IsWindowVisible(host.WindowOf(*form.Pic1)));
+    const RECT after = WindowRect();
+    EXPECT_TRUE(EqualRect(&before, &after));
+
+    messages.answers = {platform::MessageAnswer::Yes};
+    PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29));
+    EXPECT_TRUE(Pump([&] { return !IsWindow(window); }));
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zelvani::reader
