@@ -38,6 +38,32 @@ add_library(zelvani_win32_host STATIC
   platform/win32/Win32InstanceLock.cpp)
 target_link_libraries(zelvani_win32_host PUBLIC zelvani_core comctl32 gdi32)
 
+# Every picture the reader's code names must be in its resource script, so that a missing one
+# fails the build instead of leaving a blank control. The highlights are named by arithmetic on
+# the first, so all seventeen are required.
+file(READ ${CMAKE_SOURCE_DIR}/resources/art/reader_pictures.rc ZELVANI_READER_RC)
+file(GLOB ZELVANI_READER_CODE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/reader/*.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/resources/art/reader_pictures.rc ${ZELVANI_READER_CODE})
+set(ZELVANI_READER_PICTURE_NAMES)
+foreach(n RANGE 1 17)
+  if(n LESS 10)
+    set(n "0${n}")
+  endif()
+  list(APPEND ZELVANI_READER_PICTURE_NAMES IDB_HIGHLIGHT_${n})
+endforeach()
+foreach(code ${ZELVANI_READER_CODE})
+  file(STRINGS ${code} named REGEX "ID[BI]_[A-Z0-9_]+")
+  string(REGEX MATCHALL "ID[BI]_[A-Z0-9_]+" names "${named}")
+  list(APPEND ZELVANI_READER_PICTURE_NAMES ${names})
+endforeach()
+list(REMOVE_DUPLICATES ZELVANI_READER_PICTURE_NAMES)
+foreach(name ${ZELVANI_READER_PICTURE_NAMES})
+  if(NOT ZELVANI_READER_RC MATCHES "(^|\n)${name}[ \t]+(BITMAP|ICON)")
+    message(FATAL_ERROR "The reader names the picture ${name}, which resources/art/reader_pictures.rc lacks")
+  endif()
+endforeach()
+
 add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc
   resources/art/reader_pictures.rc)
 target_link_libraries(Zelvani PRIVATE zelvani_core zelvani_win32_host)
