@@ -8,7 +8,7 @@ WINDOWS := build/windows
 FUZZ := build/fuzz
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
 
-.PHONY: all setup native windows asan test test-native test-asan test-windows run tour bench fuzz clean
+.PHONY: all setup native windows asan test test-native test-asan test-windows run run-setup tour bench fuzz clean
 
 all: windows
 
@@ -42,9 +42,14 @@ test: test-native test-asan test-windows
 run: windows
 	@WINDOWS=$(WINDOWS) scripts/run-reader.sh
 
+# The installer, on the display or on a private one (then a screenshot of its welcome page).
+run-setup: windows
+	@WINDOWS=$(WINDOWS) scripts/run-setup.sh
+
 # A walk through the reader with real clicks and keys on a private display; screenshots in build/tour.
 tour: windows
 	@WINDOWS=$(WINDOWS) scripts/tour.sh
+	@scripts/tour-setup.sh --tour $(WINDOWS)
 
 bench: native
 	@scripts/bench.sh $(NATIVE)

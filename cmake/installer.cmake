@@ -43,3 +43,9 @@ target_compile_definitions(installer_win32_tests PRIVATE
   ZELVANI_READER_EXE="Z:${ZELVANI_READER_IMAGE}"
   ZELVANI_SETUP_EXE="Z:${CMAKE_BINARY_DIR}/ZelvaniSetup.exe")
 gtest_discover_tests(installer_win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+
+# The acceptance walk-through: the built installer driven by real clicks on the Wine display,
+# installing into a fresh folder and starting the reader on Finish.
+add_test(NAME setup_walkthrough
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/tour-setup.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/walkthrough)
+set_tests_properties(setup_walkthrough PROPERTIES TIMEOUT 300)

@@ -3,16 +3,20 @@
 # painted buttons take it through its pages, it installs into a fresh folder under Program
 # Files (a path with spaces), and Finish, with the check box ticked, must start the installed
 # reader. Every wait is for a condition (a window, a colour at a button's place), bounded.
-# A screenshot of each page goes to the shots folder; the installing page passes too quickly
-# to catch from outside, so its picture is taken inside the process by the wizard's Win32 test.
-# Used by `make tour` and, as the installer's acceptance walk-through, by CTest.
-#   scripts/tour-setup.sh BUILD_DIR [SHOTS_DIR]
+# A screenshot of each page goes to the shots folder. The installing page passes too quickly to
+# catch from outside: with --tour its picture is taken inside the process, by the wizard's Win32
+# test on the real host. Used by `make tour` (--tour) and, as the installer's acceptance
+# walk-through, by CTest.
+#   scripts/tour-setup.sh [--tour] BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-build="$(cd "${1:?usage: tour-setup.sh BUILD_DIR [SHOTS_DIR]}" && pwd)"
-shots="${2:-$here/../build/tour}"
+tour=""
+if [ "${1:-}" = "--tour" ]; then tour="--tour"; shift; fi
+build="$(cd "${1:?usage: tour-setup.sh [--tour] BUILD_DIR [SHOTS_DIR]}" && pwd)"
+shots="${2:-${ZELVANI_TOUR:-$here/../build/tour}}"
 if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
-  exec "$here/wine-session.sh" "$0" "$build" "$shots"
+  unset DISPLAY  # a private display of the design size, whatever display the caller has
+  exec "$here/wine-session.sh" "$0" $tour "$build" "$shots"
 fi
 source "$here/wine-env.sh"
 mkdir -p "$shots"
@@ -29,8 +33,10 @@ installed="$parent/Zelvani/Zelvani.exe"
 decoys=("$drive_c/Program.exe" "$drive_c/Program Files/Zelvani.exe")
 
 setup_pid=""
+reader_pid=""
 cleanup() {
   [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
+  [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null || true
   rm -f "${decoys[@]}"
   rm -rf "$parent"
 }
@@ -135,4 +141,20 @@ if xdotool search --onlyvisible --class 'notepad' >/dev/null 2>&1; then
 fi
 sleep 1  # the reader's first paint, for the picture only
 import -window root "$shots/setup-6-reader-started.png"
+# The reader the installer started ends here, so that it holds no single-instance lock over
+# what runs next in this session.
+reader_pid="$(xdotool getwindowpid "$(xdotool search --onlyvisible --name '^Zelvani$' | head -1)")"
+kill "$reader_pid"
+reader_ended() { ! kill -0 "$reader_pid" 2>/dev/null; }
+wait_for "the reader to end" reader_ended
+reader_pid=""
+
+if [ -n "$tour" ]; then
+  work="$(mktemp -d)"
+  ZELVANI_SHOTS="Z:$(echo "$work" | tr '/' '\\')" WINEDEBUG=-all \
+    wine "$build/installer_win32_tests.exe" --gtest_filter=WizardWindow.WalksThroughTheSixPagesAndInstalls \
+    >/dev/null 2>&1 || fail "the wizard's page test failed"
+  convert "$work/page-4.bmp" "$shots/setup-4-installing.png"
+  rm -rf "$work"
+fi
 echo "setup walk-through: six pages passed, installed into $target_dir, reader started; pictures in $shots"
