@@ -166,6 +166,9 @@ TEST_F(PageWindowTest, AClickOnAnEntryOpensItAndKeysTurnItsPages) {
     ASSERT_TRUE(PumpUntil([&] { return form().Picture3->Visible(); }));
     EXPECT_EQ(form().state.CurEntry, 2);
     EXPECT_EQ(form().Label13->Caption(), form().Lab1(2).Caption());
+    // The title measured in its real font, centred above the grid.
+    EXPECT_GT(form().Label13->Width(), 290 * 4);
+    EXPECT_EQ(form().Label13->Left(), (form().pp1->Width() - form().Label13->Width()) / 2);
     EXPECT_EQ(form().Label12->Caption(), u"1");
 
     // Page 1: the heading red and no black in it; the next row black and no red; the cells of
