@@ -18,6 +18,20 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
+    // Converts the whole input at once; false (and nothing appended) when any of it is not
+    // convertible, so the caller can go unit by unit.
+    bool ConvertAll(const char* in, size_t inBytes, std::string& out) {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        std::string buffer(inBytes * 2 + 16, '\0');
+        char* inPtr = const_cast<char*>(in);
+        char* outPtr = buffer.data();
+        size_t outLeft = buffer.size();
+        if (iconv(handle_, &inPtr, &inBytes, &outPtr, &outLeft) == static_cast<size_t>(-1) || inBytes != 0)
+            return false;
+        out.append(buffer.data(), outPtr);
+        return true;
+    }
+
     // Converts one unit of input (a character or a multi-byte sequence); returns the bytes
     // produced, or nothing when the unit is not convertible.
     bool ConvertUnit(const char* in, size_t inBytes, std::string& out) {
@@ -44,6 +58,13 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 std::string IconvCodePage936::ToAnsi(std::u16string_view text) const {
     Converter converter("CP936", "UTF-16LE");
     std::string result;
+    std::string units;
+    units.reserve(text.size() * 2);
+    for (char16_t c : text) {
+        units.push_back(static_cast<char>(c & 0xFF));
+        units.push_back(static_cast<char>(c >> 8));
+    }
+    if (converter.ConvertAll(units.data(), units.size(), result)) return result;
     result.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -67,8 +88,15 @@ std::string IconvCodePage936::ToAnsi(std::u16string_view text) const {
 std::u16string IconvCodePage936::FromAnsi(std::string_view bytes) const {
     Converter converter("UTF-16LE", "CP936");
     std::u16string result;
-    result.reserve(bytes.size());
     std::string wide;
+    if (converter.ConvertAll(bytes.data(), bytes.size(), wide)) {
+        result.resize(wide.size() / 2);
+        for (size_t k = 0; k < result.size(); ++k)
+            result[k] = static_cast<char16_t>(static_cast<unsigned char>(wide[2 * k]) |
+                                              (static_cast<unsigned char>(wide[2 * k + 1]) << 8));
+        return result;
+    }
+    result.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
