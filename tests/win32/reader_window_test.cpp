@@ -203,6 +203,30 @@ TEST_F(ReaderWindowTest, ArrowKeysReachTheFormFromTheFocusedBox) {
     EXPECT_EQ(form.Image2->Top(), form.Lab1(2).Top() - 220);
 }
 
+// A key as the keyboard gives it: to whichever window has the focus.
+void PressKey(WORD key) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+TEST_F(ReaderWindowTest, TheKeyboardKeepsWorkingAfterThePageThatHadTheFocusCloses) {
+    EnterReadingView();
+    SetForegroundWindow(window);
+    Click(form.Lab1(1));
+    ASSERT_TRUE(Pump([&] { return IsWindowVisible(host.WindowOf(*form.Picture3)); }));
+    PressKey(VK_DOWN);  // the next entry; the page frame takes the focus
+    ASSERT_TRUE(Pump([&] { return form.state.CurEntry == 2; }));
+    PressKey(VK_RETURN);  // closes the page: the frame that had the focus is hidden
+    ASSERT_TRUE(Pump([&] { return !IsWindowVisible(host.WindowOf(*form.Picture3)); }));
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(Pump([&] { return form.state.CurTopic == 3; }));
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(Pump([&] { return form.state.CurEntry == 2; }));
+}
+
 TEST_F(ReaderWindowTest, ChoosingTopicsLeavesNoDrawingObjectsBehind) {
     testing::GdiObjectCount gdi;
     {  // the counter sees objects come and go
