@@ -10,13 +10,15 @@ WINDOWS="${WINDOWS:-build/windows}"
 setup="$WINDOWS/ZelvaniSetup.exe"
 [ -f "$setup" ] || { echo "run-setup: $setup is not built (make windows)" >&2; exit 1; }
 
-if [ -n "${DISPLAY:-}" ]; then
+# The private session started below sets DISPLAY too; only the caller's own display counts here.
+if [ -n "${DISPLAY:-}" ] && [ -z "${ZELVANI_RUN_SETUP_PRIVATE:-}" ]; then
   source scripts/wine-env.sh
   zelvani_prepare_prefix
   exec wine "$setup"
 fi
 
 if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
+  export ZELVANI_RUN_SETUP_PRIVATE=1
   exec scripts/wine-session.sh "$0" "$@"
 fi
 source scripts/wine-env.sh
