@@ -209,10 +209,11 @@ TEST(InstallerActions, TheBarGrowsByEqualStepsToTheFullTrack) {
         for (int32_t k = 1; k <= c.rows; ++k)
             EXPECT_FLOAT_EQ(ProgressWidth(c.track, c.rows, k), c.widths[k - 1]) << c.rows << " rows, row " << k;
     }
-    // Single precision, the division first: 4815 / 7 rounds before it is multiplied.
-    const float perRow = 4815.0f / 7.0f;
-    EXPECT_EQ(ProgressWidth(4815, 7, 3), perRow * 3.0f);
-    EXPECT_NE(static_cast<double>(ProgressWidth(4815, 7, 3)), 4815.0 * 3.0 / 7.0);
+    // Single precision, the division first: 4815 / 7 is rounded to a float before it is
+    // multiplied, which lands below the float nearest the exact 2063.5714…; multiplying first,
+    // or working in double, lands elsewhere.
+    EXPECT_EQ(ProgressWidth(4815, 7, 3), 2063.57129f);
+    EXPECT_EQ(ProgressWidth(4815, 11, 10), 4377.27246f);
 }
 
 }  // namespace
