@@ -479,7 +479,12 @@ int Win32FormsHost::Run() {
 void Win32FormsHost::ProcessPending() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) continue;
+        if (message.message == WM_QUIT) {
+            // The system hands it out only once the queue is empty; put back, it still ends
+            // the message loop that runs when the present operation returns.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

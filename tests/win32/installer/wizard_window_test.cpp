@@ -179,3 +179,37 @@ TEST_F(WizardWindow, TheCheckBoxUntickedByAClickStartsNothing) {
 
 }  // namespace
 }  // namespace zelvani
+
+namespace zelvani {
+namespace {
+
+TEST_F(WizardWindow, AWindowClosedDuringTheInstallationStillEndsTheMessageLoop) {
+    ClickAt(*form_.cmdnext);
+    SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
+    rig_.host.ProcessPending();
+    ClickAt(*form_.cmdnext);
+    SetWindowTextW(rig_.host.WindowOf(*form_.Text2), (temp_ / "Zelvani").c_str());
+    rig_.host.ProcessPending();
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kReadyPage);
+
+    // The system asks the window to close (Alt+F4, a shutdown) while the installation pumps.
+    bool closeSent = false;
+    rig_.events.after = [&] {
+        if (closeSent) return;
+        closeSent = true;
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+    };
+    ClickAt(*form_.cmdnext);
+    rig_.events.after = nullptr;
+    ASSERT_TRUE(closeSent);
+    EXPECT_FALSE(IsWindow(window_));
+    // The installation ran to its end, and the quit that the closed window asked for is still
+    // there for the program's message loop.
+    EXPECT_EQ(testing::FileBytes(temp_ / "Zelvani" / "Zelvani.exe"), testing::FileBytes(ZELVANI_READER_EXE));
+    MSG message;
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
+}  // namespace zelvani
