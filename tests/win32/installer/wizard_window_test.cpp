@@ -177,12 +177,6 @@ TEST_F(WizardWindow, TheCheckBoxUntickedByAClickStartsNothing) {
     EXPECT_TRUE(rig_.processes.started.empty());
 }
 
-}  // namespace
-}  // namespace zelvani
-
-namespace zelvani {
-namespace {
-
 TEST_F(WizardWindow, AWindowClosedDuringTheInstallationStillEndsTheMessageLoop) {
     ClickAt(*form_.cmdnext);
     SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
