@@ -14,10 +14,10 @@ endif()
 add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES} content/TableFile.cpp platform/native/IconvCodePage.cpp)
 target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
 
-add_executable(textgen tools/textgen/main.cpp tools/textgen/SourceText.cpp)
+add_executable(textgen tools/textgen/main.cpp tools/textgen/SourceText.cpp tools/common/PassFile.cpp)
 target_link_libraries(textgen PRIVATE zelvani_core)
 
-add_executable(zcipher tools/zcipher/main.cpp)
+add_executable(zcipher tools/zcipher/main.cpp tools/common/PassFile.cpp)
 target_link_libraries(zcipher PRIVATE zelvani_core)
 
 set(ZELVANI_GENERATED ${CMAKE_BINARY_DIR}/generated)

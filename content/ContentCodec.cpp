@@ -8,10 +8,7 @@
 namespace zelvani::content {
 
 std::vector<uint8_t> PassPhraseToKey(std::u16string_view passPhrase, const platform::AnsiCodePage& codePage) {
-    const std::string ansi = codePage.ToAnsi(passPhrase);
-    std::vector<uint8_t> key(32, 0);
-    std::copy_n(ansi.begin(), std::min<size_t>(ansi.size(), key.size()), key.begin());
-    return key;
+    return PassPhraseKeyArray(passPhrase, codePage);
 }
 
 ContentCodec::ContentCodec(std::u16string passPhrase, platform::MessageBoxService& messages,

@@ -171,11 +171,15 @@ int32_t cRijndael::SetCipherKey(std::span<const uint8_t> pass, int32_t KeyBits) 
     return 0;
 }
 
-int32_t cRijndael::SetCipherKeyString(std::u16string_view PassPhrase, int32_t KeyBits) {
-    std::string ansi = codePage_.ToAnsi(PassPhrase);
+ByteArray PassPhraseKeyArray(std::u16string_view passPhrase, const platform::AnsiCodePage& codePage) {
+    const std::string ansi = codePage.ToAnsi(passPhrase);
     ByteArray key(32, 0);
-    std::copy_n(ansi.begin(), std::min<size_t>(ansi.size(), 32), key.begin());
-    return SetCipherKey(key, KeyBits);
+    std::copy_n(ansi.begin(), std::min<size_t>(ansi.size(), key.size()), key.begin());
+    return key;
+}
+
+int32_t cRijndael::SetCipherKeyString(std::u16string_view PassPhrase, int32_t KeyBits) {
+    return SetCipherKey(PassPhraseKeyArray(PassPhrase, codePage_), KeyBits);
 }
 
 void cRijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {

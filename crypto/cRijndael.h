@@ -13,6 +13,9 @@ namespace zelvani {
 
 using ByteArray = std::vector<uint8_t>;
 
+// The 32-byte key array of a pass phrase: its ANSI bytes, cut after 32 or zero-filled to 32.
+ByteArray PassPhraseKeyArray(std::u16string_view passPhrase, const platform::AnsiCodePage& codePage);
+
 // Rijndael with a 128-bit block (AES, FIPS-197) and 128-, 192- or 256-bit keys, offered on one
 // block, on byte arrays and on whole files (each block on its own, electronic code book).
 // Programming errors are raised as LibraryError number 1; data errors are shown in a message

@@ -44,6 +44,7 @@ TEST(Textgen, MissingAndUnknownTextsFailTheBuildByName) {
     std::filesystem::create_directories(dir / "texts");
     dir.Write("texts/201.txt", std::string("    一。\n"));
     dir.Write("texts/999.txt", std::string("    多余。\n"));
+    dir.Write("texts/301.txt", std::string("#    井号开头。\n"));
     dir.Write("pass", std::string("pass"));
     const auto result = testing::RunCommand(std::string(ZELVANI_TEXTGEN) + " --texts " + testing::Quote(dir / "texts") +
                                             " --pass-file " + testing::Quote(dir / "pass") + " --rc " +
@@ -53,6 +54,7 @@ TEST(Textgen, MissingAndUnknownTextsFailTheBuildByName) {
     EXPECT_NE(result.output.find("14060.txt: missing"), std::string::npos);
     EXPECT_EQ(result.output.find("/201.txt"), std::string::npos);
     EXPECT_NE(result.output.find("999.txt: not a text of the table"), std::string::npos);
+    EXPECT_NE(result.output.find("301.txt:1: a plain text must not begin with"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "t.rc"));
     EXPECT_FALSE(std::filesystem::exists(dir / "t.table"));
 }

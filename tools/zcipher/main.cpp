@@ -13,6 +13,7 @@
 #include "crypto/LibraryError.h"
 #include "crypto/cRijndael.h"
 #include "platform/native/IconvCodePage.h"
+#include "tools/common/PassFile.h"
 
 namespace {
 
@@ -69,13 +70,12 @@ int main(int argc, char** argv) {
     }
     if (!passFile || files.size() != 2) return Usage();
 
-    std::ifstream passIn(*passFile, std::ios::binary);
-    if (!passIn) return Fail("cannot read the pass file " + passFile->string());
-    std::string passBytes((std::istreambuf_iterator<char>(passIn)), std::istreambuf_iterator<char>());
-    while (!passBytes.empty() && (passBytes.back() == '\n' || passBytes.back() == '\r')) passBytes.pop_back();
-    std::optional<content::Utf8Error> utf8Error;
-    const std::u16string passPhrase = content::DecodeUtf8(passBytes, &utf8Error);
-    if (utf8Error) return Fail("the pass file is not valid UTF-8");
+    std::u16string passPhrase;
+    try {
+        passPhrase = tools::ReadPassFile(*passFile);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
 
     const std::filesystem::path in = files[0];
     const std::filesystem::path out = files[1];
