@@ -94,12 +94,15 @@ Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const pl
 }
 
 Win32FormsHost::~Win32FormsHost() {
+    // The forms may already be gone: from here on no message reaches a control, and the
+    // top-level windows are told by their style, not by asking their controls.
     quitWhenClosed_ = false;
-    std::vector<HWND> forms;
+    shuttingDown_ = true;
+    std::vector<HWND> topLevel;
     for (const auto& [control, window] : windows_) {
-        if (control->Kind() == forms::ControlKind::Form) forms.push_back(window.hwnd);
+        if (!(GetWindowLongPtrW(window.hwnd, GWL_STYLE) & WS_CHILD)) topLevel.push_back(window.hwnd);
     }
-    for (HWND hwnd : forms) DestroyWindow(hwnd);
+    for (HWND hwnd : topLevel) DestroyWindow(hwnd);
     for (HICON icon : windowIcons_) DestroyIcon(icon);
 }
 
@@ -555,6 +558,10 @@ LRESULT CALLBACK Win32FormsHost::WindowProc(HWND hwnd, UINT message, WPARAM wPar
     auto* host = reinterpret_cast<Win32FormsHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     Window* window = host ? host->Find(hwnd) : nullptr;
     if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (host->shuttingDown_) {
+        if (message == WM_NCDESTROY) host->Forget(hwnd);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY) {
         const bool form = window->control->Kind() == forms::ControlKind::Form;
         host->Forget(hwnd);
@@ -567,7 +574,7 @@ LRESULT CALLBACK Win32FormsHost::WindowProc(HWND hwnd, UINT message, WPARAM wPar
 LRESULT CALLBACK Win32FormsHost::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                             DWORD_PTR data) {
     auto* host = reinterpret_cast<Win32FormsHost*>(data);
-    if (message == WM_KEYDOWN) {
+    if (message == WM_KEYDOWN && !host->shuttingDown_) {
         if (const auto found = host->byHandle_.find(hwnd); found != host->byHandle_.end()) {
             if (!host->KeyDown(const_cast<forms::Control&>(*found->second), wParam)) return 0;
         }

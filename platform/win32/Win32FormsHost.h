@@ -110,6 +110,7 @@ private:
     std::vector<HICON> windowIcons_;
     forms::Control* pressed_ = nullptr;
     bool quitWhenClosed_ = true;
+    bool shuttingDown_ = false;
 };
 
 }  // namespace zelvani::platform::win32

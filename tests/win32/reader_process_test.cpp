@@ -26,7 +26,12 @@ public:
     }
     ~ReaderProcess() {
         if (!started_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+        // Termination is asynchronous: wait (bounded) until the process and its single-instance
+        // mutex are gone, so that the next test's reader starts as the first instance.
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info_.hProcess, 1);
+            WaitForSingleObject(info_.hProcess, 10000);
+        }
         CloseHandle(info_.hThread);
         CloseHandle(info_.hProcess);
     }
