@@ -6,24 +6,17 @@
 #include "content/ContentPassPhrase.h"
 #include "content/TableFile.h"
 #include "crypto/cRijndael.h"
+#include "fakes/SilentMessageBox.h"
 #include "platform/native/IconvCodePage.h"
 
 namespace {
 
 using namespace zelvani;
 
-class SilentMessages final : public platform::MessageBoxService {
-public:
-    platform::MessageAnswer Show(std::u16string_view, std::u16string_view, platform::MessageButtons,
-                                 platform::MessageIcon) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
-
 constexpr size_t kBufferBytes = 16 * 1024;
 
 void EcbBuffer(benchmark::State& state, bool encrypt) {
-    SilentMessages messages;
+    testing::SilentMessageBox messages;
     platform::IconvCodePage936 codePage;
     cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(std::vector<uint8_t>(16, 0x2B), 128);
@@ -52,7 +45,7 @@ void BM_DecodeLongestStoredBody(benchmark::State& state) {
     std::u16string longest;
     for (const auto& [number, text] : table.Texts())
         if (!text.empty() && (text[0] == u'#' || text[0] == u'$') && text.size() > longest.size()) longest = text;
-    SilentMessages messages;
+    testing::SilentMessageBox messages;
     platform::IconvCodePage936 codePage;
     const content::ContentCodec codec(content::ContentPassPhrase(), messages, codePage);
     const std::u16string_view body = std::u16string_view(longest).substr(1);

@@ -7,6 +7,7 @@
 #include "content/ContentPassPhrase.h"
 #include "content/EntryText.h"
 #include "content/TableFile.h"
+#include "fakes/SilentMessageBox.h"
 #include "platform/native/IconvCodePage.h"
 #include "reader/CatalogueTable.h"
 #include "reader/PageLayout.h"
@@ -14,14 +15,6 @@
 namespace {
 
 using namespace zelvani;
-
-class SilentMessages final : public platform::MessageBoxService {
-public:
-    platform::MessageAnswer Show(std::u16string_view, std::u16string_view, platform::MessageButtons,
-                                 platform::MessageIcon) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
 
 // Takes the characters and keeps only a sum of them, so that the layout is not optimised away.
 class DiscardingSurface final : public reader::PageSurface {
@@ -39,7 +32,7 @@ private:
 // What the reader holds for the whole run: the text table, the codec and the widths it has met.
 struct Reader {
     content::MemoryTextTable table = content::ReadTableFile(ZELVANI_TEXT_TABLE);
-    SilentMessages messages;
+    testing::SilentMessageBox messages;
     platform::IconvCodePage936 codePage;
     content::ContentCodec codec{content::ContentPassPhrase(), messages, codePage};
     reader::CharacterWidths widths{codePage};

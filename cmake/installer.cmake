@@ -14,7 +14,6 @@ set_source_files_properties(${ZELVANI_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS ${ZE
 # The system services the installer needs beyond the host's.
 add_library(zelvani_installer_win32 STATIC
   platform/win32/ComApartment.cpp
-  platform/win32/SystemAnsi.cpp
   platform/win32/Win32CommonDialogs.cpp
   platform/win32/Win32CustomResources.cpp
   platform/win32/Win32FileSystem.cpp

@@ -23,6 +23,7 @@ add_custom_command(
 
 add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES}
   platform/win32/Win32CodePage.cpp
+  platform/win32/SystemAnsi.cpp
   platform/win32/StringTableTextTable.cpp
   platform/win32/Win32MessageBox.cpp
   ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)

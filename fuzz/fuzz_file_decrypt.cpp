@@ -9,19 +9,12 @@
 #include <string>
 
 #include "crypto/cRijndael.h"
+#include "fakes/SilentMessageBox.h"
 #include "platform/native/IconvCodePage.h"
 
 namespace {
 
 using namespace zelvani;
-
-class QuietMessages final : public platform::MessageBoxService {
-public:
-    platform::MessageAnswer Show(std::u16string_view, std::u16string_view, platform::MessageButtons,
-                                 platform::MessageIcon) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
 
 std::filesystem::path Scratch(const char* name) {
     return std::filesystem::temp_directory_path() / ("zelvani-fuzz-" + std::to_string(getpid()) + "-" + name);
@@ -35,7 +28,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QuietMessages messages;
+    static testing::SilentMessageBox messages;
     static platform::IconvCodePage936 codePage;
     static const auto input = Scratch("input");
     static const auto output = Scratch("output");

@@ -10,19 +10,12 @@
 #include "content/HexText.h"
 #include "content/MemoryTextTable.h"
 #include "crypto/cRijndael.h"
+#include "fakes/SilentMessageBox.h"
 #include "platform/native/IconvCodePage.h"
 
 namespace {
 
 using namespace zelvani;
-
-class QuietMessages final : public platform::MessageBoxService {
-public:
-    platform::MessageAnswer Show(std::u16string_view, std::u16string_view, platform::MessageButtons,
-                                 platform::MessageIcon) override {
-        return platform::MessageAnswer::Ok;
-    }
-};
 
 }  // namespace
 
@@ -30,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string text(size / 2, u'\0');
     for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
 
-    static QuietMessages messages;
+    static testing::SilentMessageBox messages;
     static platform::IconvCodePage936 codePage;
 
     std::vector<uint8_t> bytes;
