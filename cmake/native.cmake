@@ -14,7 +14,7 @@ endif()
 add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES} content/TableFile.cpp platform/native/IconvCodePage.cpp)
 target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
 
-add_executable(textgen tools/textgen/main.cpp tools/textgen/SourceText.cpp tools/common/PassFile.cpp)
+add_executable(textgen tools/textgen/main.cpp tools/textgen/SourceText.cpp tools/textgen/RowBreaks.cpp tools/common/PassFile.cpp)
 target_link_libraries(textgen PRIVATE zelvani_core)
 
 add_executable(zcipher tools/zcipher/main.cpp tools/common/PassFile.cpp)
@@ -38,7 +38,7 @@ target_include_directories(zelvani_passphrase PUBLIC ${CMAKE_SOURCE_DIR})
 
 find_package(GTest REQUIRED)
 file(GLOB ZELVANI_NATIVE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
-add_executable(native_tests ${ZELVANI_NATIVE_TESTS} tools/textgen/SourceText.cpp)
+add_executable(native_tests ${ZELVANI_NATIVE_TESTS} tools/textgen/SourceText.cpp tools/textgen/RowBreaks.cpp)
 target_link_libraries(native_tests PRIVATE zelvani_core zelvani_passphrase GTest::gtest GTest::gtest_main GTest::gmock)
 target_include_directories(native_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(native_tests text_table zcipher)

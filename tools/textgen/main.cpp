@@ -5,6 +5,8 @@
 //       and writes the string-table resource script and the native table file.
 //   textgen --pass-file FILE --passphrase-source OUT.cpp
 //       writes the source that gives the reader its content pass phrase, in pieces.
+//   textgen --check-rows FILE...
+//       checks the given source texts alone, row breaks on the page included, for writers.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -19,7 +21,9 @@
 #include "content/TableFile.h"
 #include "content/Utf8.h"
 #include "platform/native/IconvCodePage.h"
+#include "reader/PageLayout.h"
 #include "tools/common/PassFile.h"
+#include "tools/textgen/RowBreaks.h"
 #include "tools/textgen/SourceText.h"
 
 namespace {
@@ -34,6 +38,36 @@ public:
         throw std::runtime_error("cipher error: " + content::EncodeUtf8(text));
     }
 };
+
+// Every fault of one source text, the rows its paragraphs make on the page included.
+tools::SourceText CheckedSourceText(const std::filesystem::path& file, const platform::AnsiCodePage& codePage,
+                                    reader::CharacterWidths& widths) {
+    tools::SourceText source = tools::LoadSourceText(file, codePage);
+    if (!source.problems.empty()) return source;
+    for (const tools::BadRowBreak& bad : tools::FindBadRowBreaks(source.text, widths)) {
+        source.problems.push_back(file.string() + ":" + std::to_string(bad.line) + ": a row of the page would " +
+                                  (tools::IsOpeningPunctuation(bad.before.back()) ? "end with opening punctuation"
+                                                                                  : "begin with closing punctuation") +
+                                  ": \"" + content::EncodeUtf8(bad.before) + "|" + content::EncodeUtf8(bad.after) +
+                                  "\" (reword the paragraph before the break)");
+    }
+    return source;
+}
+
+int CheckRows(int count, char** files) {
+    platform::IconvCodePage936 codePage;
+    reader::CharacterWidths widths(codePage);
+    size_t problems = 0;
+    for (int i = 0; i < count; ++i) {
+        for (const std::string& problem : CheckedSourceText(files[i], codePage, widths).problems) {
+            std::cerr << "textgen: " << problem << "\n";
+            ++problems;
+        }
+    }
+    std::cerr << "textgen: " << problems << " problem" << (problems == 1 ? "" : "s") << " in " << count << " file"
+              << (count == 1 ? "" : "s") << "\n";
+    return problems == 0 ? 0 : 1;
+}
 
 std::u16string Prefixed(char16_t form, std::u16string body) {
     body.insert(body.begin(), form);
@@ -151,6 +185,7 @@ int GeneratePassPhraseSource(const std::filesystem::path& passFile, const std::f
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--check-rows") return CheckRows(argc - 2, argv + 2);
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     try {
@@ -163,6 +198,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cerr << "usage: textgen --texts DIR --pass-file FILE --rc OUT.rc --table OUT.table\n"
-                 "       textgen --pass-file FILE --passphrase-source OUT.cpp\n";
+                 "       textgen --pass-file FILE --passphrase-source OUT.cpp\n"
+                 "       textgen --check-rows FILE...\n";
     return 2;
 }
