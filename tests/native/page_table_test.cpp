@@ -10,12 +10,14 @@
 #include "content/ContentPassPhrase.h"
 #include "content/EntryText.h"
 #include "content/TableFile.h"
+#include "content/Utf8.h"
 #include "fakes/FakeFormsHost.h"
 #include "fakes/FakeScreen.h"
 #include "fakes/RecordingMessageBox.h"
 #include "platform/native/IconvCodePage.h"
 #include "reader/CatalogueTable.h"
 #include "reader/Form1.h"
+#include "tools/textgen/RowBreaks.h"
 
 namespace zelvani::reader {
 namespace {
@@ -188,6 +190,34 @@ TEST_F(WholeTableTextsTest, TheIntroductionPagesToItsEndAndBack) {
     EXPECT_TRUE(form.state.CurText == table_->Fetch(104));
     PageThrough();
     EXPECT_GE(pageCount, 2u);
+}
+
+// The build refuses a source text whose paragraphs would break badly on the page; this checks
+// again on what the reader really shows, deciphered and joined as it opens each text.
+TEST(WholeTableRows, NoPageRowBeginsWithClosingOrEndsWithOpeningPunctuation) {
+    const content::MemoryTextTable table(content::ReadTableFile(ZELVANI_TEXT_TABLE));
+    testing::RecordingMessageBox messages;
+    platform::IconvCodePage936 codePage;
+    const content::ContentCodec codec(content::ContentPassPhrase(), messages, codePage);
+    CharacterWidths widths(codePage);
+
+    std::vector<std::pair<std::string, std::u16string>> shown{{"the introduction", table.Fetch(104).value_or(u"")}};
+    for (const EntryCase& c : EveryEntry()) {
+        const std::optional<std::u16string> text = content::LoadEntryText(table, codec, c.topic, c.entry);
+        ASSERT_TRUE(text.has_value()) << "topic " << c.topic << " entry " << c.entry;
+        shown.emplace_back("topic " + std::to_string(c.topic) + " entry " + std::to_string(c.entry), *text);
+    }
+    size_t charactersChecked = 0;
+    for (const auto& [name, text] : shown) {
+        ASSERT_FALSE(text.empty()) << name;
+        charactersChecked += text.size();
+        for (const tools::BadRowBreak& bad : tools::FindBadRowBreaks(text, widths)) {
+            ADD_FAILURE() << name << ", line " << bad.line << ": \"" << content::EncodeUtf8(bad.before) << "|"
+                          << content::EncodeUtf8(bad.after) << "\"";
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_GT(charactersChecked, 150000u);
 }
 
 }  // namespace

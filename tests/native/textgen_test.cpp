@@ -39,12 +39,15 @@ TEST(SourceText, EachFaultIsReportedWithItsLine) {
     }
 }
 
-TEST(Textgen, MissingAndUnknownTextsFailTheBuildByName) {
+TEST(Textgen, MissingUnknownAndBadlyBreakingTextsFailTheBuildByName) {
     testing::TempDir dir;
     std::filesystem::create_directories(dir / "texts");
     dir.Write("texts/201.txt", std::string("    一。\n"));
     dir.Write("texts/999.txt", std::string("    多余。\n"));
     dir.Write("texts/301.txt", std::string("#    井号开头。\n"));
+    std::string badBreak = "    ";
+    for (int i = 0; i < 32; ++i) badBreak += "字";
+    dir.Write("texts/302.txt", badBreak + "，后。\n");
     dir.Write("pass", std::string("pass"));
     const auto result = testing::RunCommand(std::string(ZELVANI_TEXTGEN) + " --texts " + testing::Quote(dir / "texts") +
                                             " --pass-file " + testing::Quote(dir / "pass") + " --rc " +
@@ -55,6 +58,10 @@ TEST(Textgen, MissingAndUnknownTextsFailTheBuildByName) {
     EXPECT_EQ(result.output.find("/201.txt"), std::string::npos);
     EXPECT_NE(result.output.find("999.txt: not a text of the table"), std::string::npos);
     EXPECT_NE(result.output.find("301.txt:1: a plain text must not begin with"), std::string::npos);
+    EXPECT_NE(result.output.find("302.txt:1: a row of the page would begin with closing punctuation: "
+                                 "\"字字字字字字字字|，后。\""),
+              std::string::npos)
+        << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "t.rc"));
     EXPECT_FALSE(std::filesystem::exists(dir / "t.table"));
 }

@@ -105,6 +105,7 @@ void WriteResourceScript(const std::filesystem::path& path, const std::map<int32
 int GenerateTable(const std::filesystem::path& textsDir, const std::filesystem::path& passFile,
                   const std::filesystem::path& rcOut, const std::filesystem::path& tableOut) {
     platform::IconvCodePage936 codePage;
+    reader::CharacterWidths widths(codePage);
     FailingMessages messages;
     const content::ContentCodec codec(tools::ReadPassFile(passFile), messages, codePage);
 
@@ -114,7 +115,7 @@ int GenerateTable(const std::filesystem::path& textsDir, const std::filesystem::
     for (const content::InventoryText& entry : content::ShippedTexts()) {
         known[entry.number] = true;
         const std::filesystem::path file = textsDir / (std::to_string(entry.number) + ".txt");
-        tools::SourceText source = tools::LoadSourceText(file, codePage);
+        tools::SourceText source = CheckedSourceText(file, codePage, widths);
         problems.insert(problems.end(), source.problems.begin(), source.problems.end());
         if (!source.problems.empty()) continue;
         if (source.text.empty()) {
