@@ -46,9 +46,11 @@ run: windows
 run-setup: windows
 	@WINDOWS=$(WINDOWS) scripts/run-setup.sh
 
-# A walk through the reader with real clicks and keys on a private display; screenshots in build/tour.
+# A walk through the reader with real clicks and keys on a private display, at the design size and
+# again on a 1920 x 1080 screen; screenshots in build/tour and build/tour/1920x1080.
 tour: windows
 	@WINDOWS=$(WINDOWS) scripts/tour.sh
+	@WINDOWS=$(WINDOWS) ZELVANI_SCREEN=1920x1080 ZELVANI_TOUR=build/tour/1920x1080 scripts/tour.sh
 	@scripts/tour-setup.sh --tour $(WINDOWS)
 
 bench: native

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ReaderRig.h"
 #include "reader/CatalogueTable.h"
 #include "tools/artgen/ChartGeometry.h"
 #include "tools/artgen/Palette.h"
@@ -129,8 +131,9 @@ TEST(Pictures, IconsHoldEachSizeWithAnAlphaChannel) {
 }
 
 // The marker stands beside an entry title on the white list: a green arrow on nothing, its
-// point at the right, level with its middle.
-TEST(Pictures, MarkerIsAGreenArrowPointingRight) {
+// point at the right, level with its middle. The reader places it partly outside the list; what
+// shows must end before any entry's title begins, so that it never covers the entry's number.
+TEST(Pictures, MarkerIsAGreenArrowThatStopsBeforeTheEntryTitles) {
     const std::vector<uint8_t> b = ReadArt("marker.ico");
     const std::vector<IconImage> images = IconDirectory(b, "marker.ico");
     ASSERT_EQ(images.size(), 1u);
@@ -147,22 +150,35 @@ TEST(Pictures, MarkerIsAGreenArrowPointingRight) {
     };
     EXPECT_EQ(pixel(0, 0).a, 0);
     EXPECT_EQ(pixel(size - 1, size - 1).a, 0);
-    const auto middle = pixel(size / 2, size / 2);
-    EXPECT_EQ(middle.a, 255);
-    EXPECT_GT(middle.g, middle.r + 40);
-    EXPECT_GT(middle.g, middle.b + 40);
 
     int tipX = -1, tipY = -1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            if (pixel(x, y).a > 128 && x > tipX) {
+            if (pixel(x, y).a > 0 && x > tipX) {
                 tipX = x;
                 tipY = y;
             }
         }
     }
-    EXPECT_GT(tipX, size * 3 / 4);
     EXPECT_NEAR(tipY, size / 2, 3);
+
+    // Where the reader puts the marker and the entry titles, in the list's own pixels.
+    testing::ReaderRig rig;
+    reader::Form1& form = rig.Start();
+    const int markerLeft = form.Image2->Left() / kTwipsPerPixel;
+    ASSERT_EQ(form.Image2->Width(), size * kTwipsPerPixel);
+    int titlesLeft = form.Picture1->Width();
+    for (int16_t slot = 1; slot <= reader::kEntrySlots; ++slot)
+        titlesLeft = std::min(titlesLeft, form.Lab1(slot).Left() / kTwipsPerPixel);
+    EXPECT_LT(markerLeft + tipX, titlesLeft - 1) << "the marker's point reaches into the entry titles";
+
+    // What shows inside the list is still an arrow: a green body more than ten pixels long.
+    int shownWidth = 0;
+    for (int x = std::max(0, -markerLeft); x < size; ++x) {
+        const auto p = pixel(x, size / 2);
+        if (p.a == 255 && p.g > p.r + 40 && p.g > p.b + 40) ++shownWidth;
+    }
+    EXPECT_GT(shownWidth, 10);
 }
 
 // The pixel a control's middle falls on, at 15 twips per pixel.
@@ -232,6 +248,31 @@ TEST_F(CatalogueArt, NoButtonIsPaintedOutsideItsControl) {
         // Most of the control is the button's face; lettering and rounded ends take the rest.
         EXPECT_GT(inside, (right - left) * (bottom - top) / 2) << p.what;
     }
+}
+
+// On a screen larger than the picture, the catalogue stands in the middle of the reading
+// view's own blue: the picture's outer ring is exactly that blue (the catalogue's own sky is a
+// shade off it), so no edge shows, and the scenery keeps clear of it instead of being cut off.
+TEST_F(CatalogueArt, TheOuterRingIsTheReadingViewsBlue) {
+    testing::ReaderRig rig;
+    const forms::Colour back = rig.Start().Pic1->BackColor();  // &H00BBGGRR
+    const Rgb readingView{static_cast<uint8_t>(back & 0xFF), static_cast<uint8_t>((back >> 8) & 0xFF),
+                          static_cast<uint8_t>((back >> 16) & 0xFF)};
+    constexpr int kRing = 4;
+    int off = 0;
+    std::string first;
+    for (int y = 0; y < Chart().height; ++y) {
+        for (int x = 0; x < Chart().width; ++x) {
+            const bool inRing = x < kRing || y < kRing || x >= Chart().width - kRing || y >= Chart().height - kRing;
+            if (!inRing) continue;
+            const Rgb p = Chart().At(x, y);
+            if (p != readingView) {
+                if (first.empty()) first = std::to_string(x) + "," + std::to_string(y);
+                ++off;
+            }
+        }
+    }
+    EXPECT_EQ(off, 0) << "first at " << first;
 }
 
 TEST_F(CatalogueArt, TheEntryPanelIsWhite) {
