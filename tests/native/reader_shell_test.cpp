@@ -395,6 +395,38 @@ TEST(Keys, OnTheCatalogueTheyMoveBetweenTopicsAndEntries) {
     EXPECT_EQ(form.Label13->Caption(), u"3.什么是最好的教育方法？");
 }
 
+TEST(Keys, PageUpAndLeftOnARealFirstPageDoNothing) {
+    ReaderRig rig;
+    rig.texts.Put(202, std::u16string(4 * 21 * 34, u'页'));  // four full pages
+    Form1& form = rig.Start();
+    Do(rig, Act::Enter);
+    ASSERT_TRUE(rig.Click(form.Lab1(2)));
+    auto& s = form.state;
+    ASSERT_EQ(s.PageNo, 1);
+    ASSERT_TRUE(form.Image6->Visible());
+    ASSERT_FALSE(form.Image7->Visible());
+
+    // Once freshly opened, and once come back to by the page keys.
+    for (const char* how : {"opened", "turned back"}) {
+        SCOPED_TRACE(how);
+        const size_t drawings = rig.host.drawings.size();
+        const int32_t textPos = s.TextPos;
+        for (int16_t key : {kKeyPageUp, kKeyLeft}) rig.Key(key);
+        EXPECT_EQ(s.PageNo, 1);
+        EXPECT_EQ(form.Label12->Caption(), u"1");
+        EXPECT_EQ(s.TextPos, textPos);
+        EXPECT_EQ(rig.host.drawings.size(), drawings) << "page 1 was drawn again";
+        EXPECT_FALSE(form.Image7->Visible());
+        EXPECT_TRUE(form.Picture3->Visible());
+        EXPECT_EQ(s.CurEntry, 2);
+
+        rig.Key(kKeyPageDown);
+        ASSERT_EQ(s.PageNo, 2);
+        rig.Key(kKeyLeft);
+        ASSERT_EQ(s.PageNo, 1);
+    }
+}
+
 TEST(Keys, OnThePageTheyTurnPagesStepEntriesAndClose) {
     ReaderRig rig;
     rig.texts.Put(202, std::u16string(4 * 21 * 34, u'页'));  // four full pages to turn
