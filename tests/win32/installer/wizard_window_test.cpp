@@ -300,7 +300,9 @@ TEST(WizardCloseRequest, ActsAsTheCloseCrossOnEveryPage) {
                     EXPECT_TRUE(rig.processes.started.empty());
                     EXPECT_EQ(rig.form.Check1->Value(), forms::CheckState::Checked);
                 }
-                if (rig.end.exitCode) EXPECT_EQ(*rig.end.exitCode, 0);
+                if (rig.end.exitCode) {
+                    EXPECT_EQ(*rig.end.exitCode, 0);
+                }
             }
         }
     }
