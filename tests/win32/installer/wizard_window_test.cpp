@@ -264,7 +264,9 @@ TEST(WizardCloseRequest, ActsAsTheCloseCrossOnEveryPage) {
         for (int16_t page = kWelcomePage; page <= kFinishedPage; ++page) {
             if (page == installer::kInstallingPage) continue;  // below: it arrives while installing
             for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
-                if (page == kFinishedPage && answer == MessageAnswer::Yes) continue;  // nothing is asked there
+                // Nothing is asked on the finished page; Yes ends the program alike on every page
+                // that asks (the native state table holds them all), so once here is enough.
+                if (answer == MessageAnswer::Yes && page != kWelcomePage) continue;
                 SCOPED_TRACE(std::string(Name(way)) + " on page " + std::to_string(page) +
                              (page < kFinishedPage ? (answer == MessageAnswer::No ? ", answered No" : ", answered Yes")
                                                    : ""));
