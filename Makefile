@@ -35,7 +35,7 @@ test-asan: asan
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
 test-windows: windows
-	@scripts/wine-session.sh ctest --test-dir $(WINDOWS) --output-on-failure
+	@ZELVANI_TEST_SESSION=1 scripts/wine-session.sh ctest --test-dir $(WINDOWS) --output-on-failure
 
 test: test-native test-asan test-windows
 

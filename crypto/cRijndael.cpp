@@ -1,9 +1,9 @@
 #include "crypto/cRijndael.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
+#include "crypto/CipherFiles.h"
 #include "crypto/LibraryError.h"
 
 namespace zelvani {
@@ -49,28 +49,6 @@ uint8_t Byte(uint32_t w, int row) { return uint8_t(w >> (8 * row)); }
 void CheckBlockInside(size_t size, int32_t start, const char* operation) {
     if (start < 0 || size < 16 || static_cast<size_t>(start) > size - 16)
         RaiseProgrammingError(std::string(operation) + " - block lies outside the array");
-}
-
-std::ifstream OpenForReading(const std::filesystem::path& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw std::filesystem::filesystem_error("cannot open file", name, std::make_error_code(std::errc::io_error));
-    return in;
-}
-
-std::ofstream OpenForWriting(const std::filesystem::path& name) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::filesystem::filesystem_error("cannot create file", name, std::make_error_code(std::errc::io_error));
-    return out;
-}
-
-void ReadExactly(std::ifstream& in, uint8_t* data, std::streamsize count, const std::filesystem::path& name) {
-    if (count > 0 && !in.read(reinterpret_cast<char*>(data), count))
-        throw std::filesystem::filesystem_error("cannot read file", name, std::make_error_code(std::errc::io_error));
-}
-
-void WriteAll(std::ofstream& out, const uint8_t* data, std::streamsize count, const std::filesystem::path& name) {
-    if (count > 0 && !out.write(reinterpret_cast<const char*>(data), count))
-        throw std::filesystem::filesystem_error("cannot write file", name, std::make_error_code(std::errc::io_error));
 }
 
 }  // namespace
@@ -290,28 +268,30 @@ int32_t cRijndael::ArrayDecrypt(ByteArray& plaintext, std::span<const uint8_t> c
     return 0;
 }
 
+// Both file operations read the whole input before their output takes its place (see
+// ReplacingOutput), so a failure part-way leaves an existing output as it was.
 int32_t cRijndael::FileEncrypt(const std::filesystem::path& PlaintextFileName,
                                const std::filesystem::path& CiphertextFileName) const {
     const auto n = static_cast<int64_t>(std::filesystem::file_size(PlaintextFileName));
+    cipherfiles::RefuseSameFile(PlaintextFileName, CiphertextFileName);
     int64_t remaining = 16 * (n / 16) + 16;
-    std::ifstream in = OpenForReading(PlaintextFileName);
-    std::ofstream out = OpenForWriting(CiphertextFileName);
+    cipherfiles::InputFile in(PlaintextFileName);
+    cipherfiles::ReplacingOutput out(CiphertextFileName);
     ByteArray buffer;
     while (remaining > kFileChunkBytes) {
         buffer.resize(kFileChunkBytes);
-        ReadExactly(in, buffer.data(), kFileChunkBytes, PlaintextFileName);
+        in.ReadExactly(buffer.data(), kFileChunkBytes);
         EncryptInPlace(buffer.data(), kFileChunkBytes / 16);
-        WriteAll(out, buffer.data(), kFileChunkBytes, CiphertextFileName);
+        out.Write(buffer.data(), kFileChunkBytes);
         remaining -= kFileChunkBytes;
     }
     buffer.assign(static_cast<size_t>(remaining), 0);
     const int64_t alreadyRead = 16 * (n / 16) + 16 - remaining;
-    ReadExactly(in, buffer.data(), n - alreadyRead, PlaintextFileName);
+    in.ReadExactly(buffer.data(), static_cast<size_t>(n - alreadyRead));
     buffer.back() = static_cast<uint8_t>(n % 16);
     EncryptInPlace(buffer.data(), buffer.size() / 16);
-    WriteAll(out, buffer.data(), remaining, CiphertextFileName);
-    out.close();
-    if (!out) throw std::filesystem::filesystem_error("cannot write file", CiphertextFileName, std::make_error_code(std::errc::io_error));
+    out.Write(buffer.data(), buffer.size());
+    out.Commit();
     return 0;
 }
 
@@ -322,30 +302,32 @@ int32_t cRijndael::FileDecrypt(const std::filesystem::path& PlaintextFileName,
         ShowDataError(u"File Size Error - ciphertext file not a multiple of block size");
         return kFileBadSize;
     }
-    std::ifstream in = OpenForReading(CiphertextFileName);
-    std::ofstream out = OpenForWriting(PlaintextFileName);
+    cipherfiles::RefuseSameFile(CiphertextFileName, PlaintextFileName);
+    cipherfiles::InputFile in(CiphertextFileName);
+    cipherfiles::ReplacingOutput out(PlaintextFileName);
     ByteArray buffer;
     while (m > kFileChunkBytes) {
         buffer.resize(kFileChunkBytes);
-        ReadExactly(in, buffer.data(), kFileChunkBytes, CiphertextFileName);
+        in.ReadExactly(buffer.data(), kFileChunkBytes);
         DecryptInPlace(buffer.data(), kFileChunkBytes / 16);
-        WriteAll(out, buffer.data(), kFileChunkBytes, PlaintextFileName);
+        out.Write(buffer.data(), kFileChunkBytes);
         m -= kFileChunkBytes;
     }
     buffer.resize(static_cast<size_t>(m));
-    ReadExactly(in, buffer.data(), m, CiphertextFileName);
+    in.ReadExactly(buffer.data(), buffer.size());
     DecryptInPlace(buffer.data(), buffer.size() / 16);
     const uint8_t length = buffer.back();
     int32_t result = 0;
     if (length > 15) {
+        out.Write(buffer.data(), buffer.size());
+        out.Commit();
+        // The output is in place before the message is shown, so what it says holds.
         ShowDataError(u"warning - incorrect length field in decrypted file.\r\nWrong key or keysize?");
-        WriteAll(out, buffer.data(), m, PlaintextFileName);
         result = kFileBadLengthField;
     } else {
-        WriteAll(out, buffer.data(), m - 16 + length, PlaintextFileName);
+        out.Write(buffer.data(), static_cast<size_t>(m - 16 + length));
+        out.Commit();
     }
-    out.close();
-    if (!out) throw std::filesystem::filesystem_error("cannot write file", PlaintextFileName, std::make_error_code(std::errc::io_error));
     return result;
 }
 

@@ -38,8 +38,23 @@ public:
     int32_t ArrayEncrypt(std::span<const uint8_t> plaintext, ByteArray& ciphertext, int32_t appendsize) const;
     int32_t ArrayDecrypt(ByteArray& plaintext, std::span<const uint8_t> ciphertext, int32_t appendsize) const;
 
+    // The file operations write their output into a temporary file beside it and move it into
+    // place only when it is complete: on any failure an existing output stays as it was and no
+    // partial file is left. They refuse an output that is the input file, by whatever name.
+    // Failures of the file system (a missing input, an output folder that does not exist, a
+    // read-only output, a full disk, output = input) are raised as
+    // std::filesystem::filesystem_error carrying the system's error.
+    //
+    // FileEncrypt returns 0.
     int32_t FileEncrypt(const std::filesystem::path& PlaintextFileName,
                         const std::filesystem::path& CiphertextFileName) const;
+    // FileDecrypt returns
+    //   0                    the plaintext file is written;
+    //   kFileBadSize (1)     the ciphertext file is empty or not a whole number of blocks: a
+    //                        message is shown and no output is written;
+    //   kFileBadLengthField (2)  the last deciphered byte is no length (above 15), which almost
+    //                        always means a wrong key or key size: a message is shown, and the
+    //                        output IS written, holding every deciphered byte, fill included.
     int32_t FileDecrypt(const std::filesystem::path& PlaintextFileName,
                         const std::filesystem::path& CiphertextFileName) const;
 

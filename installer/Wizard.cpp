@@ -21,6 +21,12 @@ void Form1::WireEvents() {
         if (ButtonShown(*cmdcanel)) Cancel();
     };
     Label13->onClick = [this] { CloseArea(); };
+    // A close request of the system (Alt+F4, the taskbar) is the painted close cross: the window
+    // closes only through what CloseArea decides, never by the request itself.
+    onUnload = [this](int16_t& cancel) {
+        cancel = 1;
+        CloseArea();
+    };
     Image3->onClick = [this] { Finish(); };
     Command1->onClick = [this] { ChangeFolder(); };
     Option1->onClick = [this] { AgreementChoice(); };

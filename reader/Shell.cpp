@@ -175,8 +175,8 @@ void Form1::CaptionButton(int16_t index) {
             Picture3->SetVisible(false);
             Picture4->SetVisible(false);
             break;
-        case 1:  // restore from the page bar
-            if (!Picture3->Visible()) {
+        case 1:  // restore from the page bar; with no text open there is no page to bring back
+            if (!Picture3->Visible() && !state.CurText.empty()) {
                 Picture3->SetVisible(true);
                 Picture4->SetVisible(false);
             }

@@ -10,6 +10,7 @@
 #   scripts/tour-setup.sh [--tour] BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+export ZELVANI_TEST_SESSION=1  # the walk-throughs' own prefix, never the one `make run` uses
 tour=""
 if [ "${1:-}" = "--tour" ]; then tour="--tour"; shift; fi
 build="$(cd "${1:?usage: tour-setup.sh [--tour] BUILD_DIR [SHOTS_DIR]}" && pwd)"
@@ -19,6 +20,7 @@ if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
   exec "$here/wine-session.sh" "$0" $tour "$build" "$shots"
 fi
 source "$here/wine-env.sh"
+source "$here/tour-common.sh"
 mkdir -p "$shots"
 shots="$(cd "$shots" && pwd)"
 
@@ -34,28 +36,20 @@ decoys=("$drive_c/Program.exe" "$drive_c/Program Files/Zelvani.exe")
 
 setup_pid=""
 reader_pid=""
+work=""
 cleanup() {
   [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
   [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null || true
   rm -f "${decoys[@]}"
   rm -rf "$parent"
+  [ -n "$work" ] && rm -rf "$work"
+  return 0
 }
 trap cleanup EXIT
 rm -rf "$parent"
 mkdir -p "$parent"
 for decoy in "${decoys[@]}"; do cp "$drive_c/windows/system32/notepad.exe" "$decoy"; done
 rm -f "$drive_c"/users/*/Desktop/Zelvani.lnk
-
-# wait_for DESCRIPTION COMMAND...: runs the command until it succeeds, for at most 30 s.
-wait_for() {
-  local what="$1"; shift
-  local tries
-  for tries in $(seq 1 150); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "timed out waiting for $what"
-}
 
 window=""
 wx=0; wy=0
@@ -84,7 +78,7 @@ back=(240 365); next=(341 365); cancel=(441 365)
 back_face=(200 365); next_face=(301 365); cancel_face=(400 365)
 agreement=(100 150); path=(330 218); accept=(28 293); finish=(342 364); finish_face=(302 364)
 
-wine "$build/ZelvaniSetup.exe" >/dev/null 2>&1 &
+timeout -k 5 "$ZELVANI_WINE_TIMEOUT" wine "$build/ZelvaniSetup.exe" >/dev/null 2>&1 &
 setup_pid=$!
 wait_for "the installer's window" find_window
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -139,11 +133,15 @@ wait_for "the installed reader's window" reader_shows
 if xdotool search --onlyvisible --class 'notepad' >/dev/null 2>&1; then
   fail "a decoy started instead of the installed reader"
 fi
-sleep 1  # the reader's first paint, for the picture only
+reader_window="$(xdotool search --onlyvisible --name '^Zelvani$' | head -1)"
+eval "$(xdotool getwindowgeometry --shell "$reader_window")"
+reader_painted() { painted "${WIDTH}x$HEIGHT+$X+$Y"; }
+wait_for "the reader's first picture" reader_painted
+wait_still "the reader's first paint"
 import -window root "$shots/setup-6-reader-started.png"
 # The reader the installer started ends here, so that it holds no single-instance lock over
 # what runs next in this session.
-reader_pid="$(xdotool getwindowpid "$(xdotool search --onlyvisible --name '^Zelvani$' | head -1)")"
+reader_pid="$(xdotool getwindowpid "$reader_window")"
 kill "$reader_pid"
 reader_ended() { ! kill -0 "$reader_pid" 2>/dev/null; }
 wait_for "the reader to end" reader_ended
@@ -152,9 +150,9 @@ reader_pid=""
 if [ -n "$tour" ]; then
   work="$(mktemp -d)"
   ZELVANI_SHOTS="Z:$(echo "$work" | tr '/' '\\')" WINEDEBUG=-all \
-    wine "$build/installer_win32_tests.exe" --gtest_filter=WizardWindow.WalksThroughTheSixPagesAndInstalls \
-    >/dev/null 2>&1 || fail "the wizard's page test failed"
+    timeout -k 5 "$ZELVANI_WINE_TIMEOUT" wine "$build/installer_win32_tests.exe" \
+    --gtest_filter=WizardWindow.WalksThroughTheSixPagesAndInstalls >/dev/null 2>&1 ||
+    fail "the wizard's page test failed"
   convert "$work/page-4.bmp" "$shots/setup-4-installing.png"
-  rm -rf "$work"
 fi
 echo "setup walk-through: six pages passed, installed into $target_dir, reader started; pictures in $shots"

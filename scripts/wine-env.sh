@@ -1,7 +1,13 @@
 # Sourced by the Wine scripts: one project-local prefix, code page 936, CJK font replacements,
 # and a private X display when none is set.
 ZELVANI_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export WINEPREFIX="${WINEPREFIX:-$ZELVANI_ROOT/build/wineprefix}"
+# Tests and walk-throughs (ZELVANI_TEST_SESSION set) run in a prefix of their own, so that
+# nothing they start or end meets a reader the user runs with `make run` in the project's prefix.
+if [ -n "${ZELVANI_TEST_SESSION:-}" ]; then
+  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix-tests"
+else
+  export WINEPREFIX="${WINEPREFIX:-$ZELVANI_ROOT/build/wineprefix}"
+fi
 export WINEARCH=win64
 export WINEDEBUG=-all
 export LANG=zh_CN.UTF-8
@@ -49,32 +55,43 @@ FONTS
 }
 
 ZELVANI_XVFB_PID=""
+# A private display when none is set. Xvfb picks a free display number itself and reports it
+# (-displayfd), so two sessions starting at once never race for the same number.
 zelvani_start_display() {
   [ -n "${DISPLAY:-}" ] && return 0
   local size="${ZELVANI_SCREEN:-1024x768}"
-  local display
-  for display in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    ZELVANI_XVFB_PID=$!
-    local tries
-    for tries in $(seq 1 50); do
-      if [ -e "/tmp/.X11-unix/X$display" ]; then
-        export DISPLAY=":$display"
-        return 0
-      fi
-      kill -0 "$ZELVANI_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$ZELVANI_XVFB_PID" 2>/dev/null
+  local number="" reported
+  exec {reported}< <(exec Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>&1 >/dev/null 2>&1)
+  ZELVANI_XVFB_PID=$!
+  read -r -t 30 -u "$reported" number || true
+  exec {reported}<&-
+  if [ -z "$number" ]; then
+    kill "$ZELVANI_XVFB_PID" 2>/dev/null || true
     ZELVANI_XVFB_PID=""
-  done
-  echo "wine: no private X display could be started" >&2
-  return 1
+    echo "wine: no private X display could be started" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
 }
 
+# Starts the prefix's Wine server and keeps it running for the session, unless one already
+# serves the prefix: then the session joins it and leaves it running when it ends.
+ZELVANI_OWN_SERVER=""
+zelvani_start_server() {
+  local status=0
+  timeout -k 5 10 wineserver -p >/dev/null 2>&1 || status=$?
+  # 0: started here; 2: one was running already; anything else: unknown, so never stopped here.
+  [ "$status" = 0 ] && ZELVANI_OWN_SERVER=1
+  return 0
+}
+
+# Ends what the session started: its Wine server (with whatever still runs on it) only when the
+# session started that server, and its own display.
 zelvani_stop_session() {
-  timeout -k 5 30 wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$ZELVANI_OWN_SERVER" ]; then
+    timeout -k 5 30 wineserver -k >/dev/null 2>&1 || true
+    ZELVANI_OWN_SERVER=""
+  fi
   if [ -n "$ZELVANI_XVFB_PID" ]; then
     kill "$ZELVANI_XVFB_PID" 2>/dev/null || true
     wait "$ZELVANI_XVFB_PID" 2>/dev/null || true

@@ -3,6 +3,7 @@
 # uses it as the cross-compiling emulator. Outside a session it opens one for itself.
 set -uo pipefail
 if [ -z "${ZELVANI_WINE_SESSION:-}" ]; then
+  export ZELVANI_TEST_SESSION=1  # a test's own session: the tests' prefix
   exec "$(dirname "$0")/wine-session.sh" "$0" "$@"
 fi
 source "$(dirname "$0")/wine-env.sh"

@@ -145,6 +145,21 @@ TEST_F(CodecTest, PassPhrasesAgreeingInTheirFirst16BytesDecodeAlike) {
     EXPECT_EQ(shortPhrase.DecodeText(BytesToHex(encrypted, 16, 16)), std::u16string(u"hi") + std::u16string(14, u'\0'));
 }
 
+TEST_F(CodecTest, ABodyEncipheredUnderAnotherPassPhraseGivesUnreadableTextAndNoMessage) {
+    const std::u16string text = u"习惯是可以培养形成的。每天读一点。";  // 34 bytes: three blocks
+    ContentCodec other(u"另一个口令", messages, codePage);
+    const std::u16string body = other.EncodeText(text);
+    const std::u16string decoded = codec.DecodeText(body);
+    EXPECT_TRUE(messages.shown.empty()) << "nothing can tell a wrong key here";
+    // Something comes out, as long as the text, but none of the text's characters in place.
+    EXPECT_FALSE(decoded.empty());
+    EXPECT_EQ(decoded.find(u"习惯"), std::u16string::npos);
+    EXPECT_EQ(decoded.find(u"每天"), std::u16string::npos);
+    EXPECT_NE(decoded.substr(0, text.size()), text);
+    // The right pass phrase still reads it.
+    EXPECT_EQ(other.DecodeText(body).substr(0, text.size()), text);
+}
+
 TEST_F(CodecTest, UndecipherableBodiesGiveTheEmptyText) {
     EXPECT_EQ(codec.DecodeText(u"  x"), u"");
     EXPECT_EQ(codec.DecodeText(u"A"), u"");

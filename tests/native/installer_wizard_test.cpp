@@ -146,6 +146,7 @@ void ClickNext(InstallerRig& rig) { rig.Click(*rig.form.cmdnext); }
 void ClickBack(InstallerRig& rig) { rig.Click(*rig.form.cmdback); }
 void ClickCancel(InstallerRig& rig) { rig.Click(*rig.form.cmdcanel); }
 void ClickCloseArea(InstallerRig& rig) { rig.Click(*rig.form.Label13); }
+void SystemClose(InstallerRig& rig) { rig.form.Close(); }  // Alt+F4, the taskbar: the host's close request
 void Answer(InstallerRig& rig, MessageAnswer answer) { rig.messages.recorded.answers = {answer}; }
 void Nothing(InstallerRig&) {}
 
@@ -187,6 +188,7 @@ TEST(InstallerWizard, FollowsItsStateTable) {
         {"finished, Finish", kFinishedPage, Nothing, [](InstallerRig& r) { r.Click(*r.form.Image3); }, kFinishedPage,
          true, 0},
         {"finished, close area", kFinishedPage, Nothing, ClickCloseArea, kFinishedPage, true, 0},
+        {"finished, system close", kFinishedPage, Nothing, SystemClose, kFinishedPage, true, 0},
     };
     std::vector<Move> all = moves;
     for (int16_t page = kWelcomePage; page <= kReadyPage; ++page) {
@@ -197,6 +199,10 @@ TEST(InstallerWizard, FollowsItsStateTable) {
         all.push_back({"close area, Yes", page, [](InstallerRig& r) { Answer(r, MessageAnswer::Yes); },
                        ClickCloseArea, page, true, 1});
         all.push_back({"close area, No", page, [](InstallerRig& r) { Answer(r, MessageAnswer::No); }, ClickCloseArea,
+                       page, false, 1});
+        all.push_back({"system close, Yes", page, [](InstallerRig& r) { Answer(r, MessageAnswer::Yes); }, SystemClose,
+                       page, true, 1});
+        all.push_back({"system close, No", page, [](InstallerRig& r) { Answer(r, MessageAnswer::No); }, SystemClose,
                        page, false, 1});
     }
 
@@ -219,6 +225,8 @@ TEST(InstallerWizard, FollowsItsStateTable) {
         EXPECT_EQ(rig->messages.recorded.shown.size(), move.messages);
         if (move.ended) {
             EXPECT_EQ(*rig->end.exitCode, 0);
+        } else {
+            EXPECT_TRUE(rig->form.Visible());  // a close request answered No leaves the window open
         }
     }
 }
@@ -456,6 +464,8 @@ TEST(InstallerWizard, TheCloseAreaAsksOnlyBeforeTheInstallation) {
         EXPECT_TRUE(rig.Click(*form.cmdnext));
         EXPECT_TRUE(rig.Click(*form.cmdback));
         EXPECT_TRUE(rig.Click(*form.cmdcanel));
+        form.Close();  // a close request of the system is ignored as well
+        EXPECT_TRUE(form.Visible());
         EXPECT_EQ(form.curPage, kInstallingPage);
     };
     ASSERT_TRUE(rig.Click(*form.cmdnext));

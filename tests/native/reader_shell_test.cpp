@@ -214,6 +214,12 @@ TEST(ScreenStates, EveryTransitionLeadsWhereItShould) {
         {"an entry opened over the page bar", {Enter, Help, Minimise, OpenEntry}, Screen::Page, false},
         {"the bar under an open page shows when the page is closed",
          {Enter, Help, Minimise, OpenEntry, ClosePage}, Screen::PageMinimised, false},
+        {"restore after the entry opened over the bar was closed", {Enter, OpenEntry, Minimise, OpenEntry, ClosePage, Restore},
+         Screen::PageMinimised, false},
+        {"restore after help opened over the bar was closed", {Enter, OpenEntry, Minimise, Help, ClosePage, Restore},
+         Screen::PageMinimised, false},
+        {"restore after the bar's page was minimised again", {Enter, OpenEntry, Minimise, Help, Minimise, Restore},
+         Screen::Page, false},
         {"introduction again after closing it", {Introduction, CloseGlyph, Introduction}, Screen::Page, true},
         {"help after the introduction can be minimised", {Introduction, ClosePage, Enter, Help, Minimise},
          Screen::PageMinimised, false},
@@ -387,6 +393,38 @@ TEST(Keys, OnTheCatalogueTheyMoveBetweenTopicsAndEntries) {
     EXPECT_TRUE(form.Picture3->Visible());
     EXPECT_EQ(s.CurEntry, 3);
     EXPECT_EQ(form.Label13->Caption(), u"3.什么是最好的教育方法？");
+}
+
+TEST(Keys, PageUpAndLeftOnARealFirstPageDoNothing) {
+    ReaderRig rig;
+    rig.texts.Put(202, std::u16string(4 * 21 * 34, u'页'));  // four full pages
+    Form1& form = rig.Start();
+    Do(rig, Act::Enter);
+    ASSERT_TRUE(rig.Click(form.Lab1(2)));
+    auto& s = form.state;
+    ASSERT_EQ(s.PageNo, 1);
+    ASSERT_TRUE(form.Image6->Visible());
+    ASSERT_FALSE(form.Image7->Visible());
+
+    // Once freshly opened, and once come back to by the page keys.
+    for (const char* how : {"opened", "turned back"}) {
+        SCOPED_TRACE(how);
+        const size_t drawings = rig.host.drawings.size();
+        const int32_t textPos = s.TextPos;
+        for (int16_t key : {kKeyPageUp, kKeyLeft}) rig.Key(key);
+        EXPECT_EQ(s.PageNo, 1);
+        EXPECT_EQ(form.Label12->Caption(), u"1");
+        EXPECT_EQ(s.TextPos, textPos);
+        EXPECT_EQ(rig.host.drawings.size(), drawings) << "page 1 was drawn again";
+        EXPECT_FALSE(form.Image7->Visible());
+        EXPECT_TRUE(form.Picture3->Visible());
+        EXPECT_EQ(s.CurEntry, 2);
+
+        rig.Key(kKeyPageDown);
+        ASSERT_EQ(s.PageNo, 2);
+        rig.Key(kKeyLeft);
+        ASSERT_EQ(s.PageNo, 1);
+    }
 }
 
 TEST(Keys, OnThePageTheyTurnPagesStepEntriesAndClose) {

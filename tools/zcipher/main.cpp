@@ -1,7 +1,8 @@
 // Command-line cipher for preparing and checking enciphered files:
 //   zcipher encrypt|decrypt [--bits 128|192|256] --pass-file FILE IN OUT
 // The key comes from the pass phrase in FILE (UTF-8) as the reader makes it: its code page 936
-// bytes, cut or zero-filled. Exit status 0 on success; otherwise one line on standard error.
+// bytes, cut or zero-filled. Exit status 0 on success; otherwise one line on standard error, and
+// status 3 when decrypt wrote its output but found no valid length field at its end (wrong key).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,9 +41,17 @@ int Usage() {
     return 2;
 }
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 1) {
     std::cerr << "zcipher: " << message << "\n";
-    return 1;
+    return status;
+}
+
+// The library's file errors without the generic prefix: what was done, the system's reason, the file.
+std::string Describe(const std::filesystem::filesystem_error& error) {
+    std::string text = error.what();
+    const std::string prefix = "filesystem error: ";
+    if (text.compare(0, prefix.size(), prefix) == 0) text.erase(0, prefix.size());
+    return text;
 }
 
 }  // namespace
@@ -87,9 +96,16 @@ int main(int argc, char** argv) {
         cRijndael cipher(messages, codePage);
         cipher.SetCipherKeyString(passPhrase, bits);
         const int32_t result = mode == "encrypt" ? cipher.FileEncrypt(in, out) : cipher.FileDecrypt(out, in);
+        if (result == cRijndael::kFileBadLengthField) {
+            return Fail(messages.message + " " + out.string() +
+                            " was written with every deciphered byte; the key or key size is probably wrong.",
+                        3);
+        }
         if (result != 0) return Fail(messages.message);
     } catch (const LibraryError& error) {
         return Fail(error.Description());
+    } catch (const std::filesystem::filesystem_error& error) {
+        return Fail(Describe(error));
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

@@ -177,7 +177,7 @@ TEST_F(WizardWindow, TheCheckBoxUntickedByAClickStartsNothing) {
     EXPECT_TRUE(rig_.processes.started.empty());
 }
 
-TEST_F(WizardWindow, AWindowClosedDuringTheInstallationStillEndsTheMessageLoop) {
+TEST_F(WizardWindow, AQuitDuringTheInstallationStillEndsTheMessageLoop) {
     ClickAt(*form_.cmdnext);
     SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
     rig_.host.ProcessPending();
@@ -187,22 +187,156 @@ TEST_F(WizardWindow, AWindowClosedDuringTheInstallationStillEndsTheMessageLoop) 
     ClickAt(*form_.cmdnext);
     ASSERT_EQ(form_.curPage, installer::kReadyPage);
 
-    // The system asks the window to close (Alt+F4, a shutdown) while the installation pumps.
-    bool closeSent = false;
+    // The system asks the program to quit (a shutdown) while the installation pumps.
+    bool quitSent = false;
     rig_.events.after = [&] {
-        if (closeSent) return;
-        closeSent = true;
-        PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (quitSent) return;
+        quitSent = true;
+        PostQuitMessage(0);
     };
     ClickAt(*form_.cmdnext);
     rig_.events.after = nullptr;
-    ASSERT_TRUE(closeSent);
-    EXPECT_FALSE(IsWindow(window_));
-    // The installation ran to its end, and the quit that the closed window asked for is still
-    // there for the program's message loop.
+    ASSERT_TRUE(quitSent);
+    // The installation ran to its end, and the quit is still there for the program's message loop.
     EXPECT_EQ(testing::FileBytes(temp_ / "Zelvani" / "Zelvani.exe"), testing::FileBytes(ZELVANI_READER_EXE));
+    EXPECT_EQ(form_.curPage, installer::kFinishedPage);
     MSG message;
     EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The system's close request, the two ways a user gives it: Alt+F4 (which the window's default
+// handling turns into the close command) and the close command of the window menu or taskbar.
+enum class CloseWay { AltF4, CloseCommand };
+
+void RequestClose(HWND window, CloseWay way) {
+    if (way == CloseWay::AltF4) {
+        // Key down of F4 with Alt held: context bit 29, scan code 0x3E, repeat count 1.
+        PostMessageW(window, WM_SYSKEYDOWN, VK_F4, (1 << 29) | (0x3E << 16) | 1);
+    } else {
+        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}
+
+const char* Name(CloseWay way) { return way == CloseWay::AltF4 ? "Alt+F4" : "close command"; }
+
+// Pumps until the condition holds, at most a bounded number of passes.
+template <class Condition>
+bool PumpUntil(testing::InstallerWin32Rig& rig, Condition done) {
+    for (int pass = 0; pass < 200 && !done(); ++pass) {
+        rig.host.ProcessPending();
+        if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return done();
+}
+
+// Takes a fresh wizard to a page the way a user does: clicks, the agreement accepted, a folder
+// typed, the installation run for the finished page.
+void WalkTo(testing::InstallerWin32Rig& rig, HWND window, int16_t page, const fs::path& folder) {
+    const auto next = [&] {
+        const forms::Control& c = *rig.form.cmdnext;
+        const int x = static_cast<int>((c.Left() + c.Width() / 2) / 15);
+        const int y = static_cast<int>((c.Top() + c.Height() / 2) / 15);
+        PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        rig.host.ProcessPending();
+    };
+    while (rig.form.curPage < page) {
+        if (rig.form.curPage == installer::kAgreementPage) {
+            SendMessageW(rig.host.WindowOf(*rig.form.Option1), BM_CLICK, 0, 0);
+            rig.host.ProcessPending();
+        }
+        if (rig.form.curPage == installer::kFolderPage) {
+            SetWindowTextW(rig.host.WindowOf(*rig.form.Text2), folder.c_str());
+            rig.host.ProcessPending();
+        }
+        const int16_t before = rig.form.curPage;
+        next();
+        if (rig.form.curPage == before) return;
+    }
+}
+
+TEST(WizardCloseRequest, ActsAsTheCloseCrossOnEveryPage) {
+    using installer::kFinishedPage;
+    using installer::kReadyPage;
+    using installer::kWelcomePage;
+    using platform::MessageAnswer;
+    for (CloseWay way : {CloseWay::AltF4, CloseWay::CloseCommand}) {
+        for (int16_t page = kWelcomePage; page <= kFinishedPage; ++page) {
+            if (page == installer::kInstallingPage) continue;  // below: it arrives while installing
+            for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+                // Nothing is asked on the finished page; Yes ends the program alike on every page
+                // that asks (the native state table holds them all), so once here is enough.
+                if (answer == MessageAnswer::Yes && page != kWelcomePage) continue;
+                SCOPED_TRACE(std::string(Name(way)) + " on page " + std::to_string(page) +
+                             (page < kFinishedPage ? (answer == MessageAnswer::No ? ", answered No" : ", answered Yes")
+                                                   : ""));
+                TempFolder temp;
+                testing::InstallerWin32Rig rig;
+                rig.Start();
+                HWND window = rig.host.WindowOf(rig.form);
+                WalkTo(rig, window, page, temp / "Zelvani");
+                ASSERT_EQ(rig.form.curPage, page);
+                rig.messages.shown.clear();
+                rig.messages.answers = {answer};
+
+                RequestClose(window, way);
+                ASSERT_TRUE(PumpUntil(rig, [&] { return !rig.messages.shown.empty() || rig.end.exitCode.has_value(); }))
+                    << "the close request did nothing";
+
+                if (page <= kReadyPage) {
+                    ASSERT_EQ(rig.messages.shown.size(), 1u);
+                    EXPECT_EQ(rig.messages.shown[0].text, u"安装尚未完成，你确定要取消安装吗？");
+                    EXPECT_EQ(rig.messages.shown[0].title, u"取消安装");
+                    EXPECT_EQ(rig.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+                    EXPECT_EQ(rig.end.exitCode.has_value(), answer == MessageAnswer::Yes);
+                    if (answer == MessageAnswer::No) {
+                        // No keeps everything: the window, its page, what was typed.
+                        EXPECT_TRUE(IsWindow(window));
+                        EXPECT_TRUE(IsWindowVisible(window));
+                        EXPECT_EQ(rig.form.curPage, page);
+                    }
+                } else {
+                    // The finished page ends the program without a question and without the reader.
+                    EXPECT_TRUE(rig.messages.shown.empty());
+                    EXPECT_EQ(rig.end.exitCode, 0);
+                    EXPECT_TRUE(rig.processes.started.empty());
+                    EXPECT_EQ(rig.form.Check1->Value(), forms::CheckState::Checked);
+                }
+                if (rig.end.exitCode) {
+                    EXPECT_EQ(*rig.end.exitCode, 0);
+                }
+            }
+        }
+    }
+}
+
+TEST(WizardCloseRequest, IsIgnoredWhileInstallingAndTheFinishedPageFollows) {
+    for (CloseWay way : {CloseWay::AltF4, CloseWay::CloseCommand}) {
+        SCOPED_TRACE(Name(way));
+        TempFolder temp;
+        testing::InstallerWin32Rig rig;
+        rig.Start();
+        HWND window = rig.host.WindowOf(rig.form);
+        WalkTo(rig, window, installer::kReadyPage, temp / "Zelvani");
+        ASSERT_EQ(rig.form.curPage, installer::kReadyPage);
+
+        int requests = 0;
+        rig.events.after = [&] {
+            if (rig.form.curPage == installer::kInstallingPage && requests < 2) {
+                ++requests;
+                RequestClose(window, way);
+            }
+        };
+        WalkTo(rig, window, installer::kFinishedPage, temp / "Zelvani");
+        rig.events.after = nullptr;
+        EXPECT_EQ(requests, 2);
+        EXPECT_EQ(rig.form.curPage, installer::kFinishedPage);
+        EXPECT_TRUE(IsWindow(window));
+        EXPECT_TRUE(IsWindowVisible(rig.host.WindowOf(*rig.form.Picture4)));
+        EXPECT_TRUE(rig.messages.shown.empty());
+        EXPECT_FALSE(rig.end.exitCode.has_value());
+        EXPECT_EQ(testing::FileBytes(temp / "Zelvani" / "Zelvani.exe"), testing::FileBytes(ZELVANI_READER_EXE));
+    }
 }
 
 }  // namespace
