@@ -1,9 +1,9 @@
-#include "platform/win32/ComApartment.h"
+#include "win32/ComApartment.h"
 
 #include <windows.h>
 #include <objbase.h>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 ComApartment::ComApartment()
     : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
@@ -12,4 +12,4 @@ ComApartment::~ComApartment() {
     if (initialised_) CoUninitialize();
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

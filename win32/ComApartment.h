@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // COM on the calling thread for as long as the object lives (single-threaded apartment, as
 // the shell's objects and dialogs want). Initialising twice is harmless; each success is
@@ -16,4 +16,4 @@ private:
     bool initialised_;
 };
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

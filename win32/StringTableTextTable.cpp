@@ -1,8 +1,8 @@
-#include "platform/win32/StringTableTextTable.h"
+#include "win32/StringTableTextTable.h"
 
 #include <windows.h>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 std::optional<std::u16string> StringTableTextTable::Fetch(int32_t number) const {
     if (number <= 0 || number > 0xFFFF) return std::nullopt;
@@ -15,4 +15,4 @@ std::optional<std::u16string> StringTableTextTable::Fetch(int32_t number) const 
     return std::u16string(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(length));
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -3,7 +3,7 @@
 
 struct HINSTANCE__;
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // The text table carried as the module's string-table resources: each text is read whole,
 // straight from the resource, whatever its length.
@@ -16,4 +16,4 @@ private:
     HINSTANCE__* module_;
 };
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

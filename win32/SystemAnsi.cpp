@@ -1,8 +1,8 @@
-#include "platform/win32/SystemAnsi.h"
+#include "win32/SystemAnsi.h"
 
 #include <windows.h>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 std::string WideToCodePage(unsigned codePage, std::u16string_view text, const char* defaultChar) {
     if (text.empty()) return {};
@@ -27,4 +27,4 @@ std::string ToSystemAnsi(std::u16string_view text) { return WideToCodePage(CP_AC
 
 std::u16string FromSystemAnsi(std::string_view bytes) { return CodePageToWide(CP_ACP, bytes); }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

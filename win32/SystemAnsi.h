@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // UTF-16 text to and from the bytes of a Windows code page. A character the code page cannot
 // encode becomes its default character: defaultChar when given, else the code page's own.
@@ -15,4 +15,4 @@ std::u16string CodePageToWide(unsigned codePage, std::string_view bytes);
 std::string ToSystemAnsi(std::u16string_view text);
 std::u16string FromSystemAnsi(std::string_view bytes);
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,8 +1,8 @@
-#include "platform/win32/Win32CodePage.h"
+#include "win32/Win32CodePage.h"
 
-#include "platform/win32/SystemAnsi.h"
+#include "win32/SystemAnsi.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 constexpr unsigned kCodePage = 936;
@@ -12,4 +12,4 @@ std::string Win32CodePage936::ToAnsi(std::u16string_view text) const { return Wi
 
 std::u16string Win32CodePage936::FromAnsi(std::string_view bytes) const { return CodePageToWide(kCodePage, bytes); }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32CommonDialogs.h"
+#include "win32/Win32CommonDialogs.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/ComApartment.h"
-#include "platform/win32/SystemAnsi.h"
+#include "win32/ComApartment.h"
+#include "win32/SystemAnsi.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 
 // The file-dialog record itself, in its pre-Windows-2000 size. Between calls it keeps what the
 // dialog wrote back; its text pointers are set again for every call.
-class AnsiFileDialogRecord final : public FileDialogRecord {
+class AnsiFileDialogRecord final : public platform::FileDialogRecord {
 public:
     AnsiFileDialogRecord() { record.lStructSize = OPENFILENAME_SIZE_VERSION_400A; }
     OPENFILENAMEA record{};
@@ -32,7 +32,7 @@ std::vector<char> Buffer(std::u16string_view text, uint32_t size) {
 
 }  // namespace
 
-std::optional<std::u16string> Win32CommonDialogs::BrowseForFolder(WindowHandle owner, std::u16string_view title,
+std::optional<std::u16string> Win32CommonDialogs::BrowseForFolder(platform::WindowHandle owner, std::u16string_view title,
                                                                   uint32_t flags) {
     ComApartment com;
     // The title must stay alive until the dialog has closed.
@@ -54,12 +54,12 @@ std::optional<std::u16string> Win32CommonDialogs::BrowseForFolder(WindowHandle o
     return FromSystemAnsi(std::string_view(path, sizeof path));
 }
 
-std::unique_ptr<FileDialogRecord> Win32CommonDialogs::NewFileDialogRecord() {
+std::unique_ptr<platform::FileDialogRecord> Win32CommonDialogs::NewFileDialogRecord() {
     return std::make_unique<AnsiFileDialogRecord>();
 }
 
-std::optional<std::u16string> Win32CommonDialogs::ShowFileDialog(FileDialogKind kind, FileDialogRecord& record,
-                                                                  const FileDialogRequest& request) {
+std::optional<std::u16string> Win32CommonDialogs::ShowFileDialog(platform::FileDialogKind kind, platform::FileDialogRecord& record,
+                                                                  const platform::FileDialogRequest& request) {
     OPENFILENAMEA& dialog = static_cast<AnsiFileDialogRecord&>(record).record;
     // The filter's own terminator closes the list with its second NUL.
     const std::string filter = ToSystemAnsi(request.filter);
@@ -79,7 +79,7 @@ std::optional<std::u16string> Win32CommonDialogs::ShowFileDialog(FileDialogKind 
     dialog.lpstrInitialDir = initialDir.c_str();
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = request.flags;
-    const BOOL chosen = kind == FileDialogKind::Open ? GetOpenFileNameA(&dialog) : GetSaveFileNameA(&dialog);
+    const BOOL chosen = kind == platform::FileDialogKind::Open ? GetOpenFileNameA(&dialog) : GetSaveFileNameA(&dialog);
 
     // The buffers die with this call: the record must not point at them afterwards.
     dialog.lpstrFilter = nullptr;
@@ -91,7 +91,7 @@ std::optional<std::u16string> Win32CommonDialogs::ShowFileDialog(FileDialogKind 
     return FromSystemAnsi(std::string_view(file.data(), file.size()));
 }
 
-std::optional<uint32_t> Win32CommonDialogs::ChooseColour(WindowHandle owner, CustomColours& customColours) {
+std::optional<uint32_t> Win32CommonDialogs::ChooseColour(platform::WindowHandle owner, platform::CustomColours& customColours) {
     static_assert(sizeof(COLORREF) == sizeof(uint32_t));
     CHOOSECOLORA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -107,4 +107,4 @@ std::optional<uint32_t> Win32CommonDialogs::ChooseColour(WindowHandle owner, Cus
     return static_cast<uint32_t>(dialog.rgbResult);
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,10 +1,10 @@
-#include "platform/win32/Win32CustomResources.h"
+#include "win32/Win32CustomResources.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 std::optional<std::vector<uint8_t>> Win32CustomResources::Load(std::u16string_view type, int32_t id) const {
     HMODULE module = GetModuleHandleW(nullptr);
@@ -18,4 +18,4 @@ std::optional<std::vector<uint8_t>> Win32CustomResources::Load(std::u16string_vi
     return std::vector<uint8_t>(bytes, bytes + size);
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,10 +1,10 @@
-#include "platform/win32/Win32FileSystem.h"
+#include "win32/Win32FileSystem.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 
@@ -21,7 +21,7 @@ bool ReadOnlyFile(std::u16string_view path) {
     return true;
 }
 
-class Win32File final : public WritableFile {
+class Win32File final : public platform::WritableFile {
 public:
     explicit Win32File(HANDLE handle) : handle_(handle) {}
     ~Win32File() override { Close(); }
@@ -67,7 +67,7 @@ bool Win32FileSystem::RemoveFile(std::u16string_view path) {
     return DeleteFileW(Wide(path).c_str()) != FALSE;
 }
 
-std::unique_ptr<WritableFile> Win32FileSystem::OpenReadWrite(std::u16string_view path) {
+std::unique_ptr<platform::WritableFile> Win32FileSystem::OpenReadWrite(std::u16string_view path) {
     if (ReadOnlyFile(path)) return nullptr;
     // No sharing: the file is the installer's alone while it is written.
     HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
@@ -76,4 +76,4 @@ std::unique_ptr<WritableFile> Win32FileSystem::OpenReadWrite(std::u16string_view
     return std::make_unique<Win32File>(handle);
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,8 +1,8 @@
-#include "platform/win32/Win32InstanceLock.h"
+#include "win32/Win32InstanceLock.h"
 
 #include <windows.h>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 Win32InstanceLock::Win32InstanceLock(const wchar_t* name) {
     mutex_ = CreateMutexW(nullptr, FALSE, name);
@@ -13,4 +13,4 @@ Win32InstanceLock::~Win32InstanceLock() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

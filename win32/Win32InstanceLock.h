@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/InstanceLock.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // A named mutex: the first instance creates it and holds it until it ends; a later instance
 // finds it already there.
-class Win32InstanceLock final : public InstanceLock {
+class Win32InstanceLock final : public platform::InstanceLock {
 public:
     explicit Win32InstanceLock(const wchar_t* name);
     ~Win32InstanceLock() override;
@@ -19,4 +19,4 @@ private:
     bool previous_ = false;
 };
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

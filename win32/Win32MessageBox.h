@@ -3,17 +3,17 @@
 
 struct HWND__;
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // Modal message boxes owned by a window (or by none, before the first window exists).
-class Win32MessageBox final : public MessageBoxService {
+class Win32MessageBox final : public platform::MessageBoxService {
 public:
     void SetOwner(HWND__* owner) { owner_ = owner; }
-    MessageAnswer Show(std::u16string_view text, std::u16string_view title, MessageButtons buttons,
-                       MessageIcon icon) override;
+    platform::MessageAnswer Show(std::u16string_view text, std::u16string_view title, platform::MessageButtons buttons,
+                       platform::MessageIcon icon) override;
 
 private:
     HWND__* owner_ = nullptr;
 };
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

@@ -1,13 +1,13 @@
-#include "platform/win32/Win32ProcessStarter.h"
+#include "win32/Win32ProcessStarter.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include <string>
 
-#include "platform/win32/SystemAnsi.h"
+#include "win32/SystemAnsi.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 
@@ -40,11 +40,11 @@ bool Win32ProcessStarter::StartProgram(std::u16string_view path, int16_t show) {
     return Start(application.c_str(), L"\"" + application + L"\"", show);
 }
 
-void Win32ProcessStarter::ShellOperation(WindowHandle owner, std::u16string_view operation, std::u16string_view file,
+void Win32ProcessStarter::ShellOperation(platform::WindowHandle owner, std::u16string_view operation, std::u16string_view file,
                                          int16_t show) {
     const std::string verb = ToSystemAnsi(operation);
     const std::string target = ToSystemAnsi(file);
     ShellExecuteA(reinterpret_cast<HWND>(owner), verb.c_str(), target.c_str(), nullptr, nullptr, show);
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

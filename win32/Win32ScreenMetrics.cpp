@@ -1,8 +1,8 @@
-#include "platform/win32/Win32ScreenMetrics.h"
+#include "win32/Win32ScreenMetrics.h"
 
 #include <windows.h>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 
@@ -20,10 +20,10 @@ int32_t Win32ScreenMetrics::HeightPixels() const { return GetSystemMetrics(SM_CY
 double Win32ScreenMetrics::TwipsPerPixelX() const { return TwipsPerPixel(LOGPIXELSX); }
 double Win32ScreenMetrics::TwipsPerPixelY() const { return TwipsPerPixel(LOGPIXELSY); }
 
-std::optional<PixelRect> Win32ScreenMetrics::WorkArea() const {
+std::optional<platform::PixelRect> Win32ScreenMetrics::WorkArea() const {
     RECT area{0, 0, 0, 0};
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return std::nullopt;
-    return PixelRect{area.left, area.top, area.right, area.bottom};
+    return platform::PixelRect{area.left, area.top, area.right, area.bottom};
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32

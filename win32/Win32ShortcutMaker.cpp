@@ -1,4 +1,4 @@
-#include "platform/win32/Win32ShortcutMaker.h"
+#include "win32/Win32ShortcutMaker.h"
 
 #include <windows.h>
 #include <oleauto.h>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/ComApartment.h"
+#include "win32/ComApartment.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 namespace {
 
@@ -132,4 +132,4 @@ bool Win32ShortcutMaker::CreateOnDesktop(std::u16string_view shortcutName, std::
     return shortcut.Call(L"Save", DISPATCH_METHOD, {});
 }
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32
