@@ -1,9 +1,10 @@
-#include "platform/win32/GdiResources.h"
+#include "win32/GdiResources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 COLORREF ToColorRef(forms::Colour colour) {
     if (colour & forms::kSystemColourFlag) return GetSysColor(static_cast<int>(colour & 0xFF));
@@ -22,13 +23,9 @@ RECT PixelScale::Rect(const forms::TwipsRect& rect) const {
     return {X(rect.left), Y(rect.top), X(rect.Right()), Y(rect.Bottom())};
 }
 
-FontCache::~FontCache() {
-    for (auto& [font, handle] : fonts_) DeleteObject(handle);
-}
-
 HFONT FontCache::Get(const forms::Font& font) {
     for (auto& [known, handle] : fonts_) {
-        if (known == font) return handle;
+        if (known == font) return handle.Get();
     }
     LOGFONTW description{};
     description.lfHeight = -static_cast<LONG>(std::lround(font.size * dotsPerInchY_ / 72.0));
@@ -42,14 +39,8 @@ HFONT FontCache::Get(const forms::Font& font) {
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const size_t length = std::min<size_t>(font.name.size(), LF_FACESIZE - 1);
     std::wmemcpy(description.lfFaceName, reinterpret_cast<const wchar_t*>(font.name.data()), length);
-    HFONT handle = CreateFontIndirectW(&description);
-    fonts_.emplace_back(font, handle);
-    return handle;
-}
-
-PictureCache::~PictureCache() {
-    for (auto& [id, bitmap] : bitmaps_) DeleteObject(bitmap);
-    for (auto& [id, icon] : icons_) DestroyIcon(icon);
+    fonts_.emplace_back(font, OwnedFont(CreateFontIndirectW(&description)));
+    return fonts_.back().second.Get();
 }
 
 bool PictureCache::Load(const forms::Picture& picture) {
@@ -60,19 +51,19 @@ bool PictureCache::Load(const forms::Picture& picture) {
 HBITMAP PictureCache::Bitmap(uint16_t id) {
     if (id == 0) return nullptr;
     auto found = bitmaps_.find(id);
-    if (found != bitmaps_.end()) return found->second;
+    if (found != bitmaps_.end()) return found->second.Get();
     auto bitmap = static_cast<HBITMAP>(LoadImageW(module_, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (bitmap) bitmaps_[id] = bitmap;
+    if (bitmap) bitmaps_.emplace(id, OwnedBitmap(bitmap));
     return bitmap;
 }
 
 HICON PictureCache::Icon(uint16_t id) {
     if (id == 0) return nullptr;
     auto found = icons_.find(id);
-    if (found != icons_.end()) return found->second;
+    if (found != icons_.end()) return found->second.Get();
     // At the size of the resource's first image, not the system's icon size.
     auto icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, 0));
-    if (icon) icons_[id] = icon;
+    if (icon) icons_.emplace(id, OwnedIcon(icon));
     return icon;
 }
 
@@ -87,12 +78,27 @@ SIZE PictureCache::SizeOf(const forms::Picture& picture) {
     ICONINFO info{};
     HICON icon = Icon(picture.id);
     if (!icon || !GetIconInfo(icon, &info)) return {0, 0};
-    BITMAP mask{};
-    GetObjectW(info.hbmMask, sizeof mask, &mask);
-    const SIZE size{mask.bmWidth, info.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    return size;
+    // The icon's bitmaps are copies made for the caller.
+    const OwnedBitmap colour(info.hbmColor), mask(info.hbmMask);
+    BITMAP maskInfo{};
+    GetObjectW(mask.Get(), sizeof maskInfo, &maskInfo);
+    return {maskInfo.bmWidth, colour ? maskInfo.bmHeight : maskInfo.bmHeight / 2};
 }
 
-}  // namespace zelvani::platform::win32
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, bool stretch) {
+    if (!bitmap) return;
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    const MemoryDc source(dc);
+    const Selection selected(source.Get(), bitmap);
+    if (stretch) {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, x, y, width, height, source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    } else {
+        BitBlt(dc, x, y, std::min<int>(width, info.bmWidth), std::min<int>(height, info.bmHeight), source.Get(), 0, 0,
+               SRCCOPY);
+    }
+}
+
+}  // namespace zelvani::win32

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "forms/Types.h"
+#include "win32/GdiOwners.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
 // &H00BBGGRR is a COLORREF already; system colours are looked up.
 COLORREF ToColorRef(forms::Colour colour);
@@ -28,7 +29,6 @@ struct PixelScale {
 class FontCache {
 public:
     explicit FontCache(int dotsPerInchY) : dotsPerInchY_(dotsPerInchY) {}
-    ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
@@ -36,14 +36,13 @@ public:
 
 private:
     int dotsPerInchY_;
-    std::vector<std::pair<forms::Font, HFONT>> fonts_;
+    std::vector<std::pair<forms::Font, OwnedFont>> fonts_;
 };
 
 // The pictures of the program's resources, loaded once and kept for the program's life.
 class PictureCache {
 public:
     explicit PictureCache(HINSTANCE module) : module_(module) {}
-    ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
@@ -57,8 +56,11 @@ public:
 
 private:
     HINSTANCE module_;
-    std::map<uint16_t, HBITMAP> bitmaps_;
-    std::map<uint16_t, HICON> icons_;
+    std::map<uint16_t, OwnedBitmap> bitmaps_;
+    std::map<uint16_t, OwnedIcon> icons_;
 };
 
-}  // namespace zelvani::platform::win32
+// Draws a bitmap at (x, y), at its own size or stretched to the given size.
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, bool stretch);
+
+}  // namespace zelvani::win32

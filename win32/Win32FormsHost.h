@@ -2,22 +2,25 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "forms/Form.h"
 #include "forms/Host.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/win32/GdiResources.h"
+#include "win32/GdiResources.h"
+#include "win32/Peer.h"
 
-namespace zelvani::platform::win32 {
+namespace zelvani::win32 {
 
-// Shows forms as real windows. Forms and picture boxes are windows of their own, each with a
-// persistent off-screen image once persistent drawing is turned on; labels, images, shapes and
-// lines are windowless and painted by their container in stacking order; text boxes, option
-// buttons, check boxes and push buttons are the system's controls. Input comes back as events:
-// clicks and mouse moves to the topmost control under the mouse that takes it, keys to the
-// form first when it previews them.
-class Win32FormsHost final : public forms::Host {
+// Shows forms as real windows. Every control has a peer of its kind: forms and picture boxes are
+// windows of their own, each with a persistent off-screen image once persistent drawing is
+// turned on; labels, images, shapes and lines are windowless and painted by their container in
+// stacking order; text boxes, option buttons, check boxes and push buttons are the system's
+// controls. The host keeps the tree of peers and routes the windows' messages to them: clicks
+// and mouse moves go to the topmost control under the mouse that takes it, keys to the form
+// first when it previews them.
+class Win32FormsHost final : public forms::Host, private PeerHost {
 public:
     // Windows belong to `instance`; pictures come from `resources` (the program itself, or the
     // program's file loaded as data).
@@ -38,7 +41,8 @@ public:
     double TwipsPerPixelX() const override { return scale_.twipsPerPixelX; }
     double TwipsPerPixelY() const override { return scale_.twipsPerPixelY; }
 
-    // The message loop, until the windows are closed; the program's exit code.
+    // Runs the message loop until the windows are closed; always returns 0, whatever exit code
+    // the quit message carried (a program that ends early ends through its own exit call).
     int Run();
     // Handles the messages that are waiting, without waiting for more.
     void ProcessPending();
@@ -48,69 +52,54 @@ public:
     HWND WindowOf(const forms::Control& control) const;
     // The persistent image of a form or picture box; nothing until it has one.
     HDC PersistentImage(const forms::Control& box) const;
-    const PixelScale& Scale() const { return scale_; }
+    const PixelScale& Scale() const override { return scale_; }
     // Pictures the controls name that the resources lack.
     const std::vector<forms::Picture>& MissingPictures() const { return missing_; }
 
 private:
-    struct Window {
-        forms::Control* control = nullptr;
-        HWND hwnd = nullptr;
-        HDC image = nullptr;
-        HBITMAP imageBitmap = nullptr;
-        HGDIOBJ imageOld = nullptr;
-        SIZE imageSize{};
-        forms::Colour imageBack = 0;
-        forms::Picture imagePicture;
-        HBRUSH backBrush = nullptr;  // for the system's controls
-        bool shownOnce = false;
-    };
     struct CreateParams {
         Win32FormsHost* host;
-        forms::Control* control;
+        Peer* peer;
     };
+
+    // What the peers ask of the host.
+    HINSTANCE Instance() const override { return instance_; }
+    HINSTANCE Resources() const override { return resources_; }
+    SIZE ScreenSize() const override { return screen_; }
+    FontCache& Fonts() override { return fonts_; }
+    PictureCache& Pictures() override { return pictures_; }
+    void LoadPicture(const forms::Picture& picture) override;
+    void KeepIcon(OwnedIcon icon) override { windowIcons_.push_back(std::move(icon)); }
+    Peer* PeerOf(const forms::Control& control) override { return Find(control); }
+    HWND ContainerWindow(const forms::Control& control) const override;
+    forms::Control*& PressedControl() override { return pressed_; }
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR data);
-    LRESULT Handle(Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateTree(forms::Control& control);
-    void CreateWindowFor(forms::Control& control);
-    void LoadPictures(const forms::Control& control);
-    Window* Find(const forms::Control& control);
-    const Window* Find(const forms::Control& control) const;
-    Window* Find(HWND hwnd);
-    HWND ContainerWindow(const forms::Control& control) const;
-
-    void Place(Window& window);
-    void ShowOrHide(Window& window);
-    void Restack(Window& window);
-    void ReportPlacement(Window& window);
-    void Paint(Window& window);
-    HDC EnsureImage(Window& window);
-    void PaintImageBackground(Window& window);
-    HBRUSH BackBrush(Window& window);
+    Peer* Find(const forms::Control& control) const;
+    Peer* Find(HWND hwnd) const;
+    void Register(Peer& peer, HWND hwnd);
+    // Drops the peer of a window that is gone, and the peers of the controls it painted.
     void Forget(HWND hwnd);
-
-    void MouseButton(Window& window, bool down, LPARAM lParam);
-    void MouseMove(Window& window, WPARAM wParam, LPARAM lParam);
     bool KeyDown(forms::Control& control, WPARAM key);
-    void Command(HWND child, WORD code);
 
     HINSTANCE instance_;
     HINSTANCE resources_;
     PixelScale scale_;
-    int screenWidth_, screenHeight_;
+    SIZE screen_;
     FontCache fonts_;
     PictureCache pictures_;
-    std::map<const forms::Control*, Window> windows_;
-    std::map<HWND, const forms::Control*> byHandle_;
+    std::map<const forms::Control*, std::unique_ptr<Peer>> peers_;
+    std::map<HWND, Peer*> byHandle_;
     std::vector<forms::Picture> missing_;
-    std::vector<HICON> windowIcons_;
+    std::vector<OwnedIcon> windowIcons_;
     forms::Control* pressed_ = nullptr;
     bool quitWhenClosed_ = true;
     bool shuttingDown_ = false;
 };
 
-}  // namespace zelvani::platform::win32
+}  // namespace zelvani::win32
