@@ -6,7 +6,7 @@
 
 #include "crypto/LibraryError.h"
 
-namespace zelvani {
+namespace zelvani::crypto {
 namespace {
 
 uint8_t Times2(uint8_t x) { return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1B : 0x00)); }
@@ -353,4 +353,4 @@ void cRijndael::ShowDataError(std::u16string_view text) const {
     messages_.Show(text, u"提示", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
-}  // namespace zelvani
+}  // namespace zelvani::crypto

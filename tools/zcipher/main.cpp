@@ -84,11 +84,11 @@ int main(int argc, char** argv) {
     platform::IconvCodePage936 codePage;
     RememberedMessage messages;
     try {
-        cRijndael cipher(messages, codePage);
+        crypto::cRijndael cipher(messages, codePage);
         cipher.SetCipherKeyString(passPhrase, bits);
         const int32_t result = mode == "encrypt" ? cipher.FileEncrypt(in, out) : cipher.FileDecrypt(out, in);
         if (result != 0) return Fail(messages.message);
-    } catch (const LibraryError& error) {
+    } catch (const crypto::LibraryError& error) {
         return Fail(error.Description());
     } catch (const std::exception& error) {
         return Fail(error.what());
