@@ -51,7 +51,10 @@ target_compile_definitions(native_tests PRIVATE
   ZELVANI_ZCIPHER="$<TARGET_FILE:zcipher>"
   ZELVANI_TEXTGEN="$<TARGET_FILE:textgen>")
 include(GoogleTest)
-gtest_discover_tests(native_tests DISCOVERY_MODE PRE_TEST)
+# The AES validation vectors are one entry for CTest (1,699 processes would dwarf the rest);
+# GoogleTest still names each failing vector.
+gtest_discover_tests(native_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-Avs/*:AesVectorsFile.*")
+add_test(NAME aes_validation_vectors COMMAND native_tests "--gtest_filter=Avs/*:AesVectorsFile.*")
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
