@@ -18,7 +18,7 @@ constexpr size_t kBufferBytes = 16 * 1024;
 void EcbBuffer(benchmark::State& state, bool encrypt) {
     testing::SilentMessageBox messages;
     platform::IconvCodePage936 codePage;
-    cRijndael cipher(messages, codePage);
+    crypto::cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(std::vector<uint8_t>(16, 0x2B), 128);
     std::vector<uint8_t> buffer(kBufferBytes);
     std::mt19937 random(1);

@@ -19,9 +19,11 @@ if(CMAKE_CROSSCOMPILING)
     message(FATAL_ERROR "The Windows build needs the native artgen: build ${ZELVANI_NATIVE_BUILD} first (make windows does)")
   endif()
 else()
-  add_executable(artgen tools/artgen/main.cpp tools/artgen/CatalogueArt.cpp tools/artgen/ChartGeometry.cpp
-                        tools/artgen/Svg.cpp)
-  target_link_libraries(artgen PRIVATE zelvani_core)
+  # The chart's geometry and drawing, shared by the tool and the tests that check the pictures.
+  zelvani_layer(zelvani_artgen tools/artgen)
+  target_link_libraries(zelvani_artgen PUBLIC zelvani_reader zelvani_resources)
+  add_executable(artgen tools/artgen/main.cpp)
+  target_link_libraries(artgen PRIVATE zelvani_artgen)
   set(ZELVANI_ARTGEN artgen)
 endif()
 
@@ -119,5 +121,6 @@ endforeach()
 
 if(TARGET native_tests)
   add_dependencies(native_tests art)
+  target_link_libraries(native_tests PRIVATE zelvani_artgen)
   target_compile_definitions(native_tests PRIVATE ZELVANI_ART_DIR="${ZELVANI_ART_DIR}")
 endif()

@@ -11,20 +11,9 @@ file(WRITE ${ZELVANI_PAYLOAD_RC}.new "LANGUAGE 4, 2\n101 CUSTOM \"${ZELVANI_READ
 file(COPY_FILE ${ZELVANI_PAYLOAD_RC}.new ${ZELVANI_PAYLOAD_RC} ONLY_IF_DIFFERENT)
 set_source_files_properties(${ZELVANI_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS ${ZELVANI_READER_IMAGE})
 
-# The system services the installer needs beyond the host's.
-add_library(zelvani_installer_win32 STATIC
-  platform/win32/ComApartment.cpp
-  platform/win32/Win32CommonDialogs.cpp
-  platform/win32/Win32CustomResources.cpp
-  platform/win32/Win32FileSystem.cpp
-  platform/win32/Win32ProcessStarter.cpp
-  platform/win32/Win32ProgramEnd.cpp
-  platform/win32/Win32ShortcutMaker.cpp)
-target_link_libraries(zelvani_installer_win32 PUBLIC zelvani_core ole32 oleaut32 uuid shell32 comdlg32)
-
 add_executable(ZelvaniSetup WIN32 installer/main.cpp resources/setup.rc resources/art/installer_pictures.rc
   ${ZELVANI_PAYLOAD_RC})
-target_link_libraries(ZelvaniSetup PRIVATE zelvani_core zelvani_win32_host zelvani_installer_win32)
+target_link_libraries(ZelvaniSetup PRIVATE zelvani_installer zelvani_win32 zelvani_resources)
 target_link_options(ZelvaniSetup PRIVATE -municode)
 set_target_properties(ZelvaniSetup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(ZelvaniSetup Zelvani)
@@ -34,7 +23,7 @@ add_dependencies(ZelvaniSetup Zelvani)
 file(GLOB ZELVANI_INSTALLER_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/installer/*.cpp)
 add_executable(installer_win32_tests ${ZELVANI_INSTALLER_WIN32_TESTS} resources/art/installer_pictures.rc
   ${ZELVANI_PAYLOAD_RC})
-target_link_libraries(installer_win32_tests PRIVATE zelvani_core zelvani_win32_host zelvani_installer_win32
+target_link_libraries(installer_win32_tests PRIVATE zelvani_installer zelvani_win32 zelvani_resources
   gtest gmock gtest_main)
 target_include_directories(installer_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(installer_win32_tests Zelvani ZelvaniSetup art)

@@ -11,50 +11,57 @@ if(ZELVANI_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES} content/TableFile.cpp platform/native/IconvCodePage.cpp)
-target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
+include(cmake/layers.cmake)
 
-add_executable(textgen tools/textgen/main.cpp tools/textgen/SourceText.cpp tools/textgen/RowBreaks.cpp tools/common/PassFile.cpp)
-target_link_libraries(textgen PRIVATE zelvani_core)
+# The code page 936 of tools and tests, through iconv.
+zelvani_layer(zelvani_platform_native platform/native)
+target_link_libraries(zelvani_platform_native PUBLIC zelvani_platform)
 
-add_executable(zcipher tools/zcipher/main.cpp tools/common/PassFile.cpp)
-target_link_libraries(zcipher PRIVATE zelvani_core)
+# The build-time tools and what they share.
+zelvani_layer(zelvani_passfile tools/common)
+target_link_libraries(zelvani_passfile PRIVATE zelvani_content)
+zelvani_layer(zelvani_textgen_texts tools/textgen)
+# The row-break check lays texts out with the reader's own page layout.
+target_link_libraries(zelvani_textgen_texts PUBLIC zelvani_platform zelvani_reader PRIVATE zelvani_content)
 
-set(ZELVANI_GENERATED ${CMAKE_BINARY_DIR}/generated)
-add_custom_command(
-  OUTPUT ${ZELVANI_GENERATED}/texts.rc ${ZELVANI_GENERATED}/texts.table
-  COMMAND textgen --texts ${CMAKE_SOURCE_DIR}/resources/texts --pass-file ${ZELVANI_PASS_FILE}
-          --rc ${ZELVANI_GENERATED}/texts.rc --table ${ZELVANI_GENERATED}/texts.table
-  DEPENDS textgen ${ZELVANI_TEXT_SOURCES} ${ZELVANI_PASS_FILE}
-  COMMENT "Checking and storing the content texts")
-add_custom_command(
-  OUTPUT ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
-  COMMAND textgen --pass-file ${ZELVANI_PASS_FILE} --passphrase-source ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
-  DEPENDS textgen ${ZELVANI_PASS_FILE})
+add_executable(textgen tools/textgen/main.cpp)
+target_link_libraries(textgen PRIVATE zelvani_textgen_texts zelvani_passfile zelvani_content zelvani_crypto
+  zelvani_platform_native)
+
+add_executable(zcipher tools/zcipher/main.cpp)
+target_link_libraries(zcipher PRIVATE zelvani_passfile zelvani_content zelvani_crypto zelvani_platform_native)
+
+zelvani_text_table_rules(textgen)
 add_custom_target(text_table ALL DEPENDS ${ZELVANI_GENERATED}/texts.rc ${ZELVANI_GENERATED}/texts.table)
 
-add_library(zelvani_passphrase STATIC ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)
-target_include_directories(zelvani_passphrase PUBLIC ${CMAKE_SOURCE_DIR})
+# Everything portable, for the tests, benchmarks and fuzz targets.
+set(ZELVANI_PORTABLE zelvani_reader zelvani_installer zelvani_content zelvani_crypto zelvani_forms
+  zelvani_passphrase zelvani_platform_native zelvani_resources)
 
 find_package(GTest REQUIRED)
 file(GLOB ZELVANI_NATIVE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
-add_executable(native_tests ${ZELVANI_NATIVE_TESTS} tools/textgen/SourceText.cpp tools/textgen/RowBreaks.cpp)
-target_link_libraries(native_tests PRIVATE zelvani_core zelvani_passphrase GTest::gtest GTest::gtest_main GTest::gmock)
+add_executable(native_tests ${ZELVANI_NATIVE_TESTS})
+target_link_libraries(native_tests PRIVATE ${ZELVANI_PORTABLE} zelvani_textgen_texts GTest::gtest GTest::gtest_main
+  GTest::gmock)
 target_include_directories(native_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(native_tests text_table zcipher)
 target_compile_definitions(native_tests PRIVATE
   ZELVANI_TEXT_TABLE="${ZELVANI_GENERATED}/texts.table"
   ZELVANI_TEXTS_DIR="${CMAKE_SOURCE_DIR}/resources/texts"
+  ZELVANI_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
   ZELVANI_ZCIPHER="$<TARGET_FILE:zcipher>"
   ZELVANI_TEXTGEN="$<TARGET_FILE:textgen>")
 include(GoogleTest)
-gtest_discover_tests(native_tests DISCOVERY_MODE PRE_TEST)
+# The AES validation vectors are one entry for CTest (1,699 processes would dwarf the rest);
+# GoogleTest still names each failing vector.
+gtest_discover_tests(native_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-Avs/*:AesVectorsFile.*")
+add_test(NAME aes_validation_vectors COMMAND native_tests "--gtest_filter=Avs/*:AesVectorsFile.*")
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
   file(GLOB ZELVANI_BENCHMARKS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   add_executable(benchmarks ${ZELVANI_BENCHMARKS})
-  target_link_libraries(benchmarks PRIVATE zelvani_core zelvani_passphrase benchmark::benchmark)
+  target_link_libraries(benchmarks PRIVATE ${ZELVANI_PORTABLE} benchmark::benchmark)
   target_include_directories(benchmarks PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_dependencies(benchmarks text_table)
   target_compile_definitions(benchmarks PRIVATE ZELVANI_TEXT_TABLE="${ZELVANI_GENERATED}/texts.table")
@@ -63,7 +70,7 @@ endif()
 if(ZELVANI_FUZZ)
   foreach(target fuzz_stored_text fuzz_file_decrypt)
     add_executable(${target} fuzz/${target}.cpp)
-    target_link_libraries(${target} PRIVATE zelvani_core zelvani_passphrase)
+    target_link_libraries(${target} PRIVATE ${ZELVANI_PORTABLE})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   endforeach()

@@ -9,35 +9,13 @@ set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
-set(ZELVANI_GENERATED ${CMAKE_BINARY_DIR}/generated)
-add_custom_command(
-  OUTPUT ${ZELVANI_GENERATED}/texts.rc ${ZELVANI_GENERATED}/texts.table
-  COMMAND ${ZELVANI_TEXTGEN} --texts ${CMAKE_SOURCE_DIR}/resources/texts --pass-file ${ZELVANI_PASS_FILE}
-          --rc ${ZELVANI_GENERATED}/texts.rc --table ${ZELVANI_GENERATED}/texts.table
-  DEPENDS ${ZELVANI_TEXTGEN} ${ZELVANI_TEXT_SOURCES} ${ZELVANI_PASS_FILE}
-  COMMENT "Checking and storing the content texts")
-add_custom_command(
-  OUTPUT ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
-  COMMAND ${ZELVANI_TEXTGEN} --pass-file ${ZELVANI_PASS_FILE} --passphrase-source ${ZELVANI_GENERATED}/ContentPassPhrase.cpp
-  DEPENDS ${ZELVANI_TEXTGEN} ${ZELVANI_PASS_FILE})
+zelvani_text_table_rules(${ZELVANI_TEXTGEN})
+include(cmake/layers.cmake)
 
-add_library(zelvani_core STATIC ${ZELVANI_CORE_SOURCES}
-  platform/win32/Win32CodePage.cpp
-  platform/win32/SystemAnsi.cpp
-  platform/win32/StringTableTextTable.cpp
-  platform/win32/Win32MessageBox.cpp
-  ${ZELVANI_GENERATED}/ContentPassPhrase.cpp)
-target_include_directories(zelvani_core PUBLIC ${CMAKE_SOURCE_DIR})
-
-# The Win32 host that shows the forms as real windows.
-add_library(zelvani_win32_host STATIC
-  platform/win32/Win32FormsHost.cpp
-  platform/win32/WindowlessPainter.cpp
-  platform/win32/GdiResources.cpp
-  platform/win32/GdiPolygon.cpp
-  platform/win32/Win32ScreenMetrics.cpp
-  platform/win32/Win32InstanceLock.cpp)
-target_link_libraries(zelvani_win32_host PUBLIC zelvani_core comctl32 gdi32)
+# The Win32 adapter: the host that shows the forms as real windows and the system services.
+zelvani_layer(zelvani_win32 win32)
+target_link_libraries(zelvani_win32 PUBLIC zelvani_forms zelvani_content zelvani_platform
+  PRIVATE comctl32 gdi32 ole32 oleaut32 uuid shell32 comdlg32)
 
 # Every picture the reader's code names must be in its resource script, so that a missing one
 # fails the build instead of leaving a blank control. The highlights are named by arithmetic on
@@ -67,7 +45,7 @@ endforeach()
 
 add_executable(Zelvani WIN32 reader/main.cpp ${ZELVANI_GENERATED}/texts.rc resources/reader.rc
   resources/art/reader_pictures.rc)
-target_link_libraries(Zelvani PRIVATE zelvani_core zelvani_win32_host)
+target_link_libraries(Zelvani PRIVATE zelvani_reader zelvani_win32 zelvani_passphrase zelvani_resources)
 target_link_options(Zelvani PRIVATE -municode)
 set_target_properties(Zelvani PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -78,8 +56,9 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec.sh)
 file(GLOB ZELVANI_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
-add_executable(win32_tests ${ZELVANI_WIN32_TESTS} content/TableFile.cpp)
-target_link_libraries(win32_tests PRIVATE zelvani_core zelvani_win32_host gtest gmock gtest_main)
+add_executable(win32_tests ${ZELVANI_WIN32_TESTS})
+target_link_libraries(win32_tests PRIVATE zelvani_reader zelvani_win32 zelvani_passphrase zelvani_resources
+  gtest gmock gtest_main)
 target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(win32_tests Zelvani)
 # Wine sees the build tree through drive Z:.

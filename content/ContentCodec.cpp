@@ -8,7 +8,7 @@
 namespace zelvani::content {
 
 std::vector<uint8_t> PassPhraseToKey(std::u16string_view passPhrase, const platform::AnsiCodePage& codePage) {
-    return PassPhraseKeyArray(passPhrase, codePage);
+    return crypto::PassPhraseKeyArray(passPhrase, codePage);
 }
 
 ContentCodec::ContentCodec(std::u16string passPhrase, platform::MessageBoxService& messages,
@@ -19,7 +19,7 @@ std::u16string ContentCodec::DecodeText(std::u16string_view body) const {
     const std::vector<uint8_t> key = PassPhraseToKey(passPhrase_, codePage_);
     std::vector<uint8_t> bytes;
     if (HexToBytes(body, bytes) == 0) return {};
-    cRijndael cipher(messages_, codePage_);
+    crypto::cRijndael cipher(messages_, codePage_);
     cipher.SetCipherKey(key, 128);
     std::vector<uint8_t> plain;
     if (cipher.ArrayDecrypt(plain, bytes, 0) != 0) return {};
@@ -28,7 +28,7 @@ std::u16string ContentCodec::DecodeText(std::u16string_view body) const {
 
 std::u16string ContentCodec::EncodeText(std::u16string_view text) const {
     const std::string ansi = codePage_.ToAnsi(text);
-    cRijndael cipher(messages_, codePage_);
+    crypto::cRijndael cipher(messages_, codePage_);
     cipher.SetCipherKeyString(passPhrase_, 128);
     std::vector<uint8_t> cipherBytes;
     cipher.ArrayEncrypt(std::span(reinterpret_cast<const uint8_t*>(ansi.data()), ansi.size()), cipherBytes, 0);

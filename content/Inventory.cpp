@@ -12,10 +12,18 @@ struct TopicTexts {
     int32_t entries;  // entries 1 .. entries have texts of their own
 };
 
-constexpr TopicTexts kTopics[] = {
-    {2, 5}, {3, 3}, {4, 6}, {5, 4}, {6, 6}, {7, 7}, {8, 6}, {9, 7}, {10, 5},
-    {11, 3}, {12, 3}, {13, 3}, {14, 6}, {15, 3}, {16, 3}, {17, 3},
+constexpr int32_t kFirstTopic = 2, kLastTopic = 17;
+// The reader's own topics; the other products' topics have kOtherProductOwnEntries each.
+constexpr TopicTexts kOwnTopics[] = {
+    {2, 5}, {3, 3}, {4, 6}, {5, 4}, {6, 6}, {7, 7}, {8, 6}, {9, 7}, {10, 5}, {14, 6},
 };
+
+int32_t EntriesWithTexts(int32_t topic) {
+    if (IsOtherProductTopic(topic)) return kOtherProductOwnEntries;
+    for (const TopicTexts& own : kOwnTopics)
+        if (own.topic == topic) return own.entries;
+    return 0;
+}
 
 constexpr int32_t kCompoundTexts[] = {1404, 1406};
 
@@ -27,9 +35,9 @@ StoredForm FormOf(int32_t number) {
 
 std::vector<InventoryText> BuildInventory() {
     std::vector<InventoryText> texts{{kProductScopeNotice, StoredForm::Plain}, {kIntroductionText, StoredForm::Plain}};
-    for (const TopicTexts& topic : kTopics)
-        for (int32_t entry = 1; entry <= topic.entries; ++entry) {
-            const int32_t number = EntryTextNumber(topic.topic, entry);
+    for (int32_t topic = kFirstTopic; topic <= kLastTopic; ++topic)
+        for (int32_t entry = 1; entry <= EntriesWithTexts(topic); ++entry) {
+            const int32_t number = EntryTextNumber(topic, entry);
             texts.push_back({number, FormOf(number)});
         }
     for (int32_t compound : kCompoundTexts) texts.push_back({SecondPartNumber(compound), StoredForm::Enciphered});

@@ -12,11 +12,16 @@ constexpr int32_t EntryTextNumber(int32_t topic, int32_t entry) { return topic *
 // The second part of a compound text is stored under its own number followed by 0.
 constexpr int32_t SecondPartNumber(int32_t number) { return number * 10; }
 
-// Entries 1 to 3 always have texts of their own; later entries of the other products'
-// topics (11 to 13, 15 and up) show the product-scope notice instead.
+// The topics of the maker's other products (11 to 13, 15 and up): the chart shows them grey,
+// and only their first entries have texts of their own.
+constexpr bool IsOtherProductTopic(int32_t topic) { return (topic >= 11 && topic <= 13) || topic >= 15; }
+inline constexpr int32_t kOtherProductOwnEntries = 3;
+
+// Entries 1 to 3 always have texts of their own; later entries of the other products' topics
+// show the product-scope notice instead.
 constexpr int32_t StoredTextNumberForEntry(int32_t topic, int32_t entry) {
-    if (entry >= 1 && entry <= 3) return EntryTextNumber(topic, entry);
-    if ((topic >= 11 && topic <= 13) || topic >= 15) return kProductScopeNotice;
+    if (entry >= 1 && entry <= kOtherProductOwnEntries) return EntryTextNumber(topic, entry);
+    if (IsOtherProductTopic(topic)) return kProductScopeNotice;
     return EntryTextNumber(topic, entry);
 }
 

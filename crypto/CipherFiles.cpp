@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace zelvani::cipherfiles {
+namespace zelvani::crypto::files {
 
 namespace fs = std::filesystem;
 
@@ -175,4 +175,4 @@ void ReplacingOutput::Discard() noexcept {
     }
 }
 
-}  // namespace zelvani::cipherfiles
+}  // namespace zelvani::crypto::files

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace zelvani::cipherfiles {
+namespace zelvani::crypto::files {
 
 // Refuses (filesystem_error) when writing `output` would overwrite `input`, however either is
 // named: the same path, a symbolic link to it, another hard link of it.
@@ -54,4 +54,4 @@ private:
     bool committed_ = false;
 };
 
-}  // namespace zelvani::cipherfiles
+}  // namespace zelvani::crypto::files

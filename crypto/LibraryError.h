@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace zelvani {
+namespace zelvani::crypto {
 
 // A programming error raised by a library class: a number and a description of the form
 // "Class.Operation - text".
@@ -18,4 +18,4 @@ private:
     int32_t number_;
 };
 
-}  // namespace zelvani
+}  // namespace zelvani::crypto

@@ -6,7 +6,7 @@
 #include "crypto/CipherFiles.h"
 #include "crypto/LibraryError.h"
 
-namespace zelvani {
+namespace zelvani::crypto {
 namespace {
 
 uint8_t Times2(uint8_t x) { return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1B : 0x00)); }
@@ -273,10 +273,10 @@ int32_t cRijndael::ArrayDecrypt(ByteArray& plaintext, std::span<const uint8_t> c
 int32_t cRijndael::FileEncrypt(const std::filesystem::path& PlaintextFileName,
                                const std::filesystem::path& CiphertextFileName) const {
     const auto n = static_cast<int64_t>(std::filesystem::file_size(PlaintextFileName));
-    cipherfiles::RefuseSameFile(PlaintextFileName, CiphertextFileName);
+    files::RefuseSameFile(PlaintextFileName, CiphertextFileName);
     int64_t remaining = 16 * (n / 16) + 16;
-    cipherfiles::InputFile in(PlaintextFileName);
-    cipherfiles::ReplacingOutput out(CiphertextFileName);
+    files::InputFile in(PlaintextFileName);
+    files::ReplacingOutput out(CiphertextFileName);
     ByteArray buffer;
     while (remaining > kFileChunkBytes) {
         buffer.resize(kFileChunkBytes);
@@ -302,9 +302,9 @@ int32_t cRijndael::FileDecrypt(const std::filesystem::path& PlaintextFileName,
         ShowDataError(u"File Size Error - ciphertext file not a multiple of block size");
         return kFileBadSize;
     }
-    cipherfiles::RefuseSameFile(CiphertextFileName, PlaintextFileName);
-    cipherfiles::InputFile in(CiphertextFileName);
-    cipherfiles::ReplacingOutput out(PlaintextFileName);
+    files::RefuseSameFile(CiphertextFileName, PlaintextFileName);
+    files::InputFile in(CiphertextFileName);
+    files::ReplacingOutput out(PlaintextFileName);
     ByteArray buffer;
     while (m > kFileChunkBytes) {
         buffer.resize(kFileChunkBytes);
@@ -335,4 +335,4 @@ void cRijndael::ShowDataError(std::u16string_view text) const {
     messages_.Show(text, u"提示", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
-}  // namespace zelvani
+}  // namespace zelvani::crypto

@@ -9,7 +9,7 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/MessageBoxService.h"
 
-namespace zelvani {
+namespace zelvani::crypto {
 
 using ByteArray = std::vector<uint8_t>;
 
@@ -89,4 +89,4 @@ private:
     std::array<Word, 60> decryptKeys_{};
 };
 
-}  // namespace zelvani
+}  // namespace zelvani::crypto

@@ -49,6 +49,16 @@ void Label::SetWordWrap(bool wordWrap) {
     Refit();
 }
 
+Label& TextLabel(Label& label, Twips left, Twips top, std::u16string caption, Font font, Colour colour) {
+    label.Move(left, top, 0, 0);
+    label.SetBackStyle(BackStyle::Transparent);
+    label.SetAutoSize(true);
+    label.SetFont(std::move(font));
+    label.SetForeColor(colour);
+    label.SetCaption(std::move(caption));
+    return label;
+}
+
 void Label::Refit() {
     if (!autoSize_) return;
     Host* host = AttachedHost();

@@ -48,4 +48,8 @@ private:
     bool wordWrap_ = false;
 };
 
+// Makes `label` a transparent label at (left, top) that takes the size of its text.
+Label& TextLabel(Label& label, Twips left, Twips top, std::u16string caption, Font font = Font{},
+                 Colour colour = kWindowTextColour);
+
 }  // namespace zelvani::forms

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    cRijndael cipher(messages, codePage);
+    crypto::cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(std::vector<uint8_t>(32, 3), 256);
     cipher.FileDecrypt(output, input);
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t count = content::HexToBytes(text, bytes);
     if (count != static_cast<int32_t>(bytes.size())) __builtin_trap();
 
-    cRijndael cipher(messages, codePage);
+    crypto::cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(std::vector<uint8_t>(16, 7), 128);
     for (int32_t appendsize : {0, 1}) {
         std::vector<uint8_t> plain;

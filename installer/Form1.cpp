@@ -26,15 +26,7 @@ constexpr Colour kBody = 0x00A8D3AE;
 
 Font Song(double size, bool bold = false) { return Font{u"宋体", size, bold}; }
 
-// A transparent label that takes the size of its text.
-forms::Label& TextLabel(forms::Label& label, Twips left, Twips top, std::u16string caption, Font font = Song(9)) {
-    label.Move(left, top, 0, 0);
-    label.SetBackStyle(BackStyle::Transparent);
-    label.SetAutoSize(true);
-    label.SetFont(std::move(font));
-    label.SetCaption(std::move(caption));
-    return label;
-}
+using forms::TextLabel;
 
 // A transparent label of a fixed size whose text breaks into lines within its width.
 forms::Label& WrappingLabel(forms::Label& label, Twips left, Twips top, Twips width, Twips height,

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "resources/Product.h"
+
 namespace zelvani::installer {
 
-inline constexpr std::u16string_view kProductName = u"Zelvani";
 inline constexpr std::u16string_view kMakerName = u"泽瓦尼教育";
 // Opened through a command line as well as through the shell: it must stay free of the
 // command interpreter's special characters (& | < > ^ % and quotes).

@@ -2,15 +2,15 @@
 #include <windows.h>
 
 #include "installer/Form1.h"
-#include "platform/win32/Win32CommonDialogs.h"
-#include "platform/win32/Win32CustomResources.h"
-#include "platform/win32/Win32FileSystem.h"
-#include "platform/win32/Win32FormsHost.h"
-#include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32ProcessStarter.h"
-#include "platform/win32/Win32ProgramEnd.h"
-#include "platform/win32/Win32ScreenMetrics.h"
-#include "platform/win32/Win32ShortcutMaker.h"
+#include "win32/Win32CommonDialogs.h"
+#include "win32/Win32CustomResources.h"
+#include "win32/Win32FileSystem.h"
+#include "win32/Win32FormsHost.h"
+#include "win32/Win32MessageBox.h"
+#include "win32/Win32ProcessStarter.h"
+#include "win32/Win32ProgramEnd.h"
+#include "win32/Win32ScreenMetrics.h"
+#include "win32/Win32ShortcutMaker.h"
 
 using namespace zelvani;
 
@@ -19,25 +19,25 @@ namespace {
 // Pending events go through the host, which knows the installer's windows.
 class HostEvents final : public platform::EventPump {
 public:
-    explicit HostEvents(platform::win32::Win32FormsHost& host) : host_(host) {}
+    explicit HostEvents(win32::Win32FormsHost& host) : host_(host) {}
     void ProcessPending() override { host_.ProcessPending(); }
 
 private:
-    platform::win32::Win32FormsHost& host_;
+    win32::Win32FormsHost& host_;
 };
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    platform::win32::Win32MessageBox messages;
-    platform::win32::Win32FileSystem files;
-    const platform::win32::Win32CustomResources resources;
-    platform::win32::Win32ShortcutMaker shortcuts;
-    platform::win32::Win32ProcessStarter processes;
-    platform::win32::Win32CommonDialogs dialogs;
-    platform::win32::Win32ProgramEnd end;
-    const platform::win32::Win32ScreenMetrics screen;
-    platform::win32::Win32FormsHost host(instance, instance, screen);
+    win32::Win32MessageBox messages;
+    win32::Win32FileSystem files;
+    const win32::Win32CustomResources resources;
+    win32::Win32ShortcutMaker shortcuts;
+    win32::Win32ProcessStarter processes;
+    win32::Win32CommonDialogs dialogs;
+    win32::Win32ProgramEnd end;
+    const win32::Win32ScreenMetrics screen;
+    win32::Win32FormsHost host(instance, instance, screen);
     HostEvents events(host);
     const installer::InstallerServices services{messages, files, resources, shortcuts, processes, dialogs, events, end};
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/TextNumbers.h"
+
 namespace zelvani::reader {
 
 // The chart of the catalogue and the titles of its topics and entries, as the reader shows
@@ -38,7 +40,7 @@ inline TwipsRect TopicButtonRect(int16_t n) {
 
 // The painted buttons of this product's own subjects and the method are red; the topics that
 // belong to the family's other products are grey.
-inline bool IsGreyTopic(int16_t n) { return n == 11 || n == 12 || n == 13 || n == 15 || n == 16 || n == 17; }
+inline bool IsGreyTopic(int16_t n) { return n <= kLastTopic && content::IsOtherProductTopic(n); }
 
 // The entry panel Picture2 and the hot-spots over the painted help and return buttons.
 inline constexpr TwipsRect kEntryPanel{8120, 540, 6720, 7800};
@@ -52,8 +54,5 @@ struct Topic {
 
 // Topic n (2 .. 17): its title and entry titles, written exactly as they show.
 const Topic& TopicAt(int16_t n);
-
-// The product's name on the box at the top of the chart.
-inline constexpr std::u16string_view kProductName = u"Zelvani";
 
 }  // namespace zelvani::reader

@@ -1,6 +1,7 @@
 #include "reader/Form1.h"
 
 #include "reader/CatalogueTable.h"
+#include "resources/Product.h"
 #include "resources/art/PictureIds.h"
 
 namespace zelvani::reader {
@@ -21,16 +22,7 @@ constexpr Colour kBlue = 0x00FF0000;
 
 Font Bold(std::u16string name, double size) { return Font{std::move(name), size, true}; }
 
-// A transparent label that takes the size of its text.
-forms::Label& TextLabel(forms::Label& label, Twips left, Twips top, std::u16string caption, Font font, Colour colour) {
-    label.Move(left, top, 0, 0);
-    label.SetBackStyle(BackStyle::Transparent);
-    label.SetAutoSize(true);
-    label.SetFont(std::move(font));
-    label.SetForeColor(colour);
-    label.SetCaption(std::move(caption));
-    return label;
-}
+using forms::TextLabel;
 
 // A transparent label without text: a click area over something painted.
 forms::Label& HotSpot(forms::Label& label, Twips left, Twips top, Twips width, Twips height) {
@@ -87,7 +79,7 @@ constexpr Twips kSlotTops[] = {1200, 1980, 2760, 3525, 4305, 5085, 5865, 6645, 7
 }  // namespace
 
 Form1::Form1(const ReaderServices& services) : forms::Form("Form1"), services_(services) {
-    SetCaption(u"Zelvani");
+    SetCaption(std::u16string(kProductName));
     SetBackColor(kBlack);
     SetForeColor(0x00FF9965);
     SetPicture(BitmapPicture(IDB_LAUNCHER));
@@ -250,7 +242,7 @@ void Form1::WireEvents() {
     Label2->onClick = [this] {
         SetFromLauncher(true);
         EnterReadingView();
-        OpenText(u"104", u"软件介绍");
+        OpenText(content::kIntroductionText, u"软件介绍");
     };
     Label14->onClick = [this] { Close(); };
 

@@ -46,7 +46,8 @@ public:
     void UnmarkTopic();
 
     // The page.
-    void OpenText(std::u16string_view number, std::u16string_view title);
+    // A text shown by its number, without decoding (the introduction and the help).
+    void OpenText(int32_t number, std::u16string_view title);
     void ShowText(std::u16string_view title);
     void LayoutPage(int32_t start);
     void PrintChar(char16_t ch);
@@ -55,7 +56,12 @@ public:
     void PrevEntry();
     void NextPage();
     void PrevPage();
+    // Draws page `page` from its recorded start, with its number and the previous-page button.
+    void TurnToPage(int16_t page);
+    // Closes the page and forgets its text.
     void ClosePage();
+    // Hides the page; the introduction opened from the launcher returns to the launcher.
+    void HidePage();
     void SetPageColour(int16_t index);
 
     // Launcher (children of the form, drawn over its background picture).

@@ -9,18 +9,6 @@ namespace zelvani::reader {
 
 namespace {
 
-// A text number written in decimal; anything that is not a number gives 0, which names no text.
-int32_t TextNumber(std::u16string_view number) {
-    int64_t value = 0;
-    if (number.empty()) return 0;
-    for (char16_t ch : number) {
-        if (ch < u'0' || ch > u'9') return 0;
-        value = value * 10 + (ch - u'0');
-        if (value > INT32_MAX) return 0;
-    }
-    return static_cast<int32_t>(value);
-}
-
 std::u16string Decimal(int value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
@@ -44,8 +32,8 @@ private:
 
 }  // namespace
 
-void Form1::OpenText(std::u16string_view number, std::u16string_view title) {
-    state.CurText = services_.texts.Fetch(TextNumber(number)).value_or(u"");
+void Form1::OpenText(int32_t number, std::u16string_view title) {
+    state.CurText = services_.texts.Fetch(number).value_or(u"");
     ShowText(title);
     // Help and introduction texts are not part of a topic.
     Image3->SetVisible(false);
@@ -110,33 +98,35 @@ void Form1::PrevEntry() {
 
 void Form1::NextPage() {
     if (state.PageNo < 1) return;
-    pp1->SetAutoRedraw(true);
-    pp1->Cls();
-    ++state.PageNo;
-    LayoutPage(state.PageStart[static_cast<size_t>(state.PageNo)]);
-    Image7->SetVisible(true);
-    Label12->SetCaption(Decimal(state.PageNo));
-    Picture3->SetFocus();
+    TurnToPage(static_cast<int16_t>(state.PageNo + 1));
 }
 
 void Form1::PrevPage() {
     if (state.PageNo <= 1) return;
+    TurnToPage(static_cast<int16_t>(state.PageNo - 1));
+}
+
+void Form1::TurnToPage(int16_t page) {
     pp1->SetAutoRedraw(true);
     pp1->Cls();
-    --state.PageNo;
-    LayoutPage(state.PageStart[static_cast<size_t>(state.PageNo)]);
-    if (state.PageNo == 1) Image7->SetVisible(false);
-    Label12->SetCaption(Decimal(state.PageNo));
+    state.PageNo = page;
+    LayoutPage(state.PageStart[static_cast<size_t>(page)]);
+    Image7->SetVisible(page > 1);
+    Label12->SetCaption(Decimal(page));
     Picture3->SetFocus();
 }
 
 void Form1::ClosePage() {
+    HidePage();
+    state.CurText.clear();
+}
+
+void Form1::HidePage() {
     if (state.FromLauncher) {
         ReturnToLauncher();
         SetFromLauncher(false);
     }
     Picture3->SetVisible(false);
-    state.CurText.clear();
 }
 
 void Form1::SetPageColour(int16_t index) {

@@ -4,6 +4,7 @@
 
 #include "reader/CatalogueTable.h"
 #include "reader/Form1.h"
+#include "resources/Product.h"
 
 namespace zelvani::reader {
 
@@ -26,7 +27,7 @@ Twips NearestTwips(double value) { return static_cast<Twips>(std::nearbyint(valu
 }  // namespace
 
 void Form1::DrawTitle() {
-    const std::u16string title = SpacedTitle(u"Zelvani");
+    const std::u16string title = SpacedTitle(kProductName);
     SetFontSize(56);
     SetAutoRedraw(true);
     SetCurrentX(3000);
@@ -155,7 +156,7 @@ void Form1::CatalogueKey(int16_t keyCode) {
 }
 
 void Form1::CatalogueButton(int16_t index) {
-    if (index == 0) OpenText(u"104", u"帮助说明");
+    if (index == 0) OpenText(content::kIntroductionText, u"帮助说明");
     if (index == 2) ReturnToLauncher();
 }
 
@@ -167,12 +168,8 @@ void Form1::CaptionButton(int16_t index) {
                 Picture4->SetVisible(true);
             }
             break;
-        case 3:  // close the page
-            if (state.FromLauncher) {
-                ReturnToLauncher();
-                SetFromLauncher(false);
-            }
-            Picture3->SetVisible(false);
+        case 3:  // close the page, keeping its text
+            HidePage();
             Picture4->SetVisible(false);
             break;
         case 1:  // restore from the page bar; with no text open there is no page to bring back

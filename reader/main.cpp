@@ -4,33 +4,33 @@
 
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
-#include "platform/win32/StringTableTextTable.h"
-#include "platform/win32/Win32CodePage.h"
-#include "platform/win32/Win32FormsHost.h"
-#include "platform/win32/Win32InstanceLock.h"
-#include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32ScreenMetrics.h"
+#include "win32/StringTableTextTable.h"
+#include "win32/Win32CodePage.h"
+#include "win32/Win32FormsHost.h"
+#include "win32/Win32InstanceLock.h"
+#include "win32/Win32MessageBox.h"
+#include "win32/Win32ScreenMetrics.h"
 #include "reader/Form1.h"
 
 using namespace zelvani;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    platform::win32::Win32MessageBox messages;
+    win32::Win32MessageBox messages;
 
     // Held until the program ends: a later start finds it and leaves the running one alone.
-    const platform::win32::Win32InstanceLock lock(L"Local\\Zelvani.Reader.Running");
+    const win32::Win32InstanceLock lock(L"Local\\Zelvani.Reader.Running");
     if (lock.PreviousInstanceRunning()) {
         messages.Show(u"程序已在运行中", u"提示", platform::MessageButtons::Ok, platform::MessageIcon::None);
         return 0;
     }
 
-    const platform::win32::Win32ScreenMetrics screen;
-    const platform::win32::StringTableTextTable texts(instance);
-    const platform::win32::Win32CodePage936 codePage;
+    const win32::Win32ScreenMetrics screen;
+    const win32::StringTableTextTable texts(instance);
+    const win32::Win32CodePage936 codePage;
     const content::ContentCodec codec(content::ContentPassPhrase(), messages, codePage);
     const reader::ReaderServices services{messages, screen, texts, codec, codePage};
 
-    platform::win32::Win32FormsHost host(instance, instance, screen);
+    win32::Win32FormsHost host(instance, instance, screen);
     reader::Form1 form(services);
     form.AttachHost(&host);
     messages.SetOwner(host.WindowOf(form));

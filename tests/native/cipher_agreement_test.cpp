@@ -38,7 +38,7 @@ TEST(CipherAgreement, RandomKeysAndBlocksMatchOpenSslBothWays) {
         for (int round = 0; round < 100; ++round) {
             const std::vector<uint8_t> key = RandomBytes(random, static_cast<size_t>(bits / 8));
             const std::vector<uint8_t> plain = RandomBytes(random, 16 * (1 + random() % 4));
-            cRijndael cipher(messages, codePage);
+            crypto::cRijndael cipher(messages, codePage);
             cipher.SetCipherKey(key, bits);
             std::vector<uint8_t> ours;
             cipher.ArrayEncrypt(plain, ours, 0);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "crypto/LibraryError.h"
 #include "crypto/cRijndael.h"
 #include "fakes/Bytes.h"
 #include "fakes/RecordingMessageBox.h"
+#include "fakes/TempDir.h"
 #include "platform/native/IconvCodePage.h"
 
 namespace zelvani {
@@ -20,7 +20,7 @@ class CipherTest : public ::testing::Test {
 protected:
     testing::RecordingMessageBox messages;
     platform::IconvCodePage936 codePage;
-    cRijndael cipher{messages, codePage};
+    crypto::cRijndael cipher{messages, codePage};
 
     void Key(std::string_view hex, int bits) { ASSERT_EQ(cipher.SetCipherKey(FromHex(hex), bits), 0); }
 };
@@ -70,11 +70,11 @@ TEST_F(CipherTest, ABlockReachingOutsideItsArrayIsAProgrammingError) {
         try {
             cipher.BlockEncrypt(small, out, position, 0);
             ADD_FAILURE() << "no error for position " << position;
-        } catch (const LibraryError& error) {
+        } catch (const crypto::LibraryError& error) {
             EXPECT_EQ(error.Number(), 1);
         }
     }
-    EXPECT_THROW(cipher.BlockDecrypt(out, small, 0, 5), LibraryError);
+    EXPECT_THROW(cipher.BlockDecrypt(out, small, 0, 5), crypto::LibraryError);
 }
 
 TEST_F(CipherTest, AnIllegalKeySizeRaisesErrorOneAndKeepsThePreviousKey) {
@@ -87,7 +87,7 @@ TEST_F(CipherTest, AnIllegalKeySizeRaisesErrorOneAndKeepsThePreviousKey) {
         try {
             cipher.SetCipherKey(FromHex("ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"), bits);
             ADD_FAILURE() << "no error for " << bits << " bits";
-        } catch (const LibraryError& error) {
+        } catch (const crypto::LibraryError& error) {
             EXPECT_EQ(error.Number(), 1);
             EXPECT_EQ(error.Description(), "cRijndael.SetCipherKey - Illegal KeyBits Value");
         }
@@ -99,8 +99,8 @@ TEST_F(CipherTest, AnIllegalKeySizeRaisesErrorOneAndKeepsThePreviousKey) {
 }
 
 TEST_F(CipherTest, AKeyArrayShorterThanTheKeySizeIsRefused) {
-    EXPECT_THROW(cipher.SetCipherKey(FromHex("000102030405060708090a0b0c0d0e"), 128), LibraryError);
-    EXPECT_THROW(cipher.SetCipherKey(FromHex("000102030405060708090a0b0c0d0e0f"), 192), LibraryError);
+    EXPECT_THROW(cipher.SetCipherKey(FromHex("000102030405060708090a0b0c0d0e"), 128), crypto::LibraryError);
+    EXPECT_THROW(cipher.SetCipherKey(FromHex("000102030405060708090a0b0c0d0e0f"), 192), crypto::LibraryError);
 }
 
 TEST_F(CipherTest, KeyStringIsTheCodePage936BytesCutOrZeroFilled) {
@@ -115,9 +115,9 @@ TEST_F(CipherTest, KeyStringIsTheCodePage936BytesCutOrZeroFilled) {
         {u"0123456789abcdefghijklmnopqrstuvwxyzXYZ", "303132333435363738396162636465666768696a6b6c6d6e6f707172737475767778797a", 256},
     };
     for (const Case& c : cases) {
-        cRijndael fromString(messages, codePage);
+        crypto::cRijndael fromString(messages, codePage);
         fromString.SetCipherKeyString(c.phrase, c.bits);
-        cRijndael fromBytes(messages, codePage);
+        crypto::cRijndael fromBytes(messages, codePage);
         std::vector<uint8_t> key = FromHex(c.keyHex);
         key.resize(32);
         fromBytes.SetCipherKey(key, c.bits);
@@ -212,24 +212,16 @@ TEST_F(CipherTest, AWrongKeyShowsUpOnlyAsABadLengthField) {
 
 class CipherFileTest : public CipherTest {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("zelvani-cipher-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Key(kAppendixC[0].key, 128);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    testing::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
+    void SetUp() override { Key(kAppendixC[0].key, 128); }
 
     std::filesystem::path Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(dir / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return dir / name;
+        return temp.Write(name, bytes);
     }
     std::vector<uint8_t> Read(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = temp.Read(name);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
 };
 
@@ -287,7 +279,7 @@ TEST_F(CipherFileTest, AWrongKeyWritesEveryByteAndReportsTheBadLengthField) {
         cipher.SetCipherKey(std::vector<uint8_t>(16, static_cast<uint8_t>(k)), 128);
         result = cipher.FileDecrypt(dir / "back", dir / "cipher");
     }
-    EXPECT_EQ(result, cRijndael::kFileBadLengthField);
+    EXPECT_EQ(result, crypto::cRijndael::kFileBadLengthField);
     EXPECT_EQ(std::filesystem::file_size(dir / "back"), 112u);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().text, u"warning - incorrect length field in decrypted file.\r\nWrong key or keysize?");

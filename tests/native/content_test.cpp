@@ -101,7 +101,7 @@ TEST_F(CodecTest, TheStoredFormIsAesEcbOfTheAnsiBytesInUppercaseGroups) {
     EXPECT_EQ(body.substr(32, 2), u"  ");
     for (char16_t c : body.substr(0, 32)) EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'));
 
-    cRijndael cipher(messages, codePage);
+    crypto::cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(PassPhraseToKey(u"泽瓦Kova内容2026", codePage), 128);
     std::vector<uint8_t> block(16, 0), expected(16);
     const std::string first = "Kova 0123456789A";
@@ -136,7 +136,7 @@ TEST_F(CodecTest, PassPhrasesAgreeingInTheirFirst16BytesDecodeAlike) {
 
     // A short pass phrase works; its missing key bytes are zero.
     ContentCodec shortPhrase(u"Kova", messages, codePage);
-    cRijndael cipher(messages, codePage);
+    crypto::cRijndael cipher(messages, codePage);
     cipher.SetCipherKey(FromHex("4b6f766100000000000000000000000000"), 128);
     std::vector<uint8_t> plain(16, 0), encrypted;
     plain[0] = 'h';

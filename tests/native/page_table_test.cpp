@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(AllTopics, WholeTableTest, ::testing::ValuesIn(EveryEnt
 class WholeTableTextsTest : public WholeTableTest {};
 
 TEST_F(WholeTableTextsTest, TheIntroductionPagesToItsEndAndBack) {
-    form.OpenText(u"104", u"帮助说明");
+    form.OpenText(content::kIntroductionText, u"帮助说明");
     ASSERT_TRUE(form.Picture3->Visible());
     EXPECT_TRUE(form.state.CurText == table_->Fetch(104));
     PageThrough();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "win32/GdiOwners.h"
+
 namespace zelvani::testing {
 
 // Counts this process's GDI objects from the GDI handle table the system maps into every
@@ -20,9 +22,8 @@ public:
         query(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr);
         auto* peb = reinterpret_cast<const uint8_t*>(basic.PebBaseAddress);
         table_ = *reinterpret_cast<const Entry* const*>(peb + 0xF8);
-        HPEN probe = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
-        owner_ = table_[reinterpret_cast<uintptr_t>(probe) & 0xFFFF].owner;
-        DeleteObject(probe);
+        const win32::OwnedPen probe(CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
+        owner_ = table_[reinterpret_cast<uintptr_t>(probe.Get()) & 0xFFFF].owner;
     }
 
     int Now() const {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/win32/Win32CodePage.h"
+#include "win32/Win32CodePage.h"
 #include "shared/CodePageSample.h"
 
 namespace zelvani {
@@ -10,7 +10,7 @@ namespace {
 TEST(Win32CodePage, TheAnsiCodePageIs936) { EXPECT_EQ(GetACP(), 936u); }
 
 TEST(Win32CodePage, SampleConvertsToTheAgreedBytes) {
-    platform::win32::Win32CodePage936 codePage;
+    win32::Win32CodePage936 codePage;
     EXPECT_EQ(codePage.ToAnsi(kCodePageSampleText),
               std::string(std::begin(kCodePageSampleBytes), std::end(kCodePageSampleBytes)));
     std::u16string expected = kCodePageSampleText;

@@ -7,14 +7,15 @@
 #include <map>
 #include <memory>
 
+#include "WindowDriver.h"
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
 #include "content/EntryText.h"
 #include "fakes/RecordingMessageBox.h"
-#include "platform/win32/StringTableTextTable.h"
-#include "platform/win32/Win32CodePage.h"
-#include "platform/win32/Win32FormsHost.h"
-#include "platform/win32/Win32ScreenMetrics.h"
+#include "win32/StringTableTextTable.h"
+#include "win32/Win32CodePage.h"
+#include "win32/Win32FormsHost.h"
+#include "win32/Win32ScreenMetrics.h"
 #include "reader/Form1.h"
 #include "reader/PageLayout.h"
 
@@ -42,15 +43,16 @@ struct ReaderWindow {
         host.SetQuitWhenClosed(false);
     }
 
-    platform::win32::StringTableTextTable strings;
+    win32::StringTableTextTable strings;
     OverlayTable texts;
-    platform::win32::Win32ScreenMetrics screen;
-    platform::win32::Win32CodePage936 codePage;
+    win32::Win32ScreenMetrics screen;
+    win32::Win32CodePage936 codePage;
     testing::RecordingMessageBox messages;
     content::ContentCodec codec{content::ContentPassPhrase(), messages, codePage};
     ReaderServices services{messages, screen, texts, codec, codePage};
-    platform::win32::Win32FormsHost host;
+    win32::Win32FormsHost host;
     Form1 form{services};
+    testing::WindowDriver driver{host};
 };
 
 // Colours in the persistent image.
@@ -92,56 +94,27 @@ protected:
     Form1& form() { return reader_->form; }
     HWND Window(const forms::Control& control) const { return reader_->host.WindowOf(control); }
 
-    // Handles what is waiting until the condition holds; a bounded number of rounds.
-    bool PumpUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < 200; ++round) {
-            reader_->host.ProcessPending();
-            if (done()) return true;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-        return false;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return reader_->driver.PumpUntil(done); }
 
-    // A left click at the middle of a control, delivered to whatever window the system finds on
-    // top at that point of the screen.
+    // A left click at the middle of a control, which must be what the screen shows there.
     void ClickOn(const forms::Control& control) {
-        const forms::Container* container = control.Parent();
-        forms::TwipsRect place = control.Bounds();
-        while (container && !container->IsWindowed()) {
-            place.left += container->Left();
-            place.top += container->Top();
-            container = container->Parent();
-        }
-        ASSERT_NE(container, nullptr);
-        const auto& scale = reader_->host.Scale();
-        POINT point{scale.X(place.left + place.width / 2), scale.Y(place.top + place.height / 2)};
-        ASSERT_TRUE(ClientToScreen(Window(*container), &point));
-        HWND target = WindowFromPoint(point);
-        ASSERT_EQ(target, Window(*container)) << control.Name() << " is covered";
-        ASSERT_TRUE(ScreenToClient(target, &point));
-        const LPARAM where = MAKELPARAM(point.x, point.y);
-        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
-        PostMessageW(target, WM_LBUTTONUP, 0, where);
+        ASSERT_TRUE(reader_->driver.OnTop(control)) << control.Name() << " is covered";
+        reader_->driver.Click(control);
     }
 
-    // A key press to the window that has the keyboard focus.
-    void PressKey(WPARAM key) {
-        HWND focus = GetFocus();
-        ASSERT_NE(focus, nullptr);
-        PostMessageW(focus, WM_KEYDOWN, key, 1);
-        PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
-    }
+    void PressKey(WPARAM key) { testing::WindowDriver::KeyToFocus(key); }
 
     // The pixels of the page's persistent image inside a rectangle of twips.
     PixelCount Count(forms::Twips left, forms::Twips top, forms::Twips right, forms::Twips bottom) {
         HDC image = reader_->host.PersistentImage(*form().pp1);
         EXPECT_NE(image, nullptr);
         const auto& scale = reader_->host.Scale();
-        const COLORREF page = platform::win32::ToColorRef(form().pp1->BackColor());
+        const COLORREF page = win32::ToColorRef(form().pp1->BackColor());
+        const testing::PixelCopy pixels(image, {scale.X(left), scale.Y(top), scale.X(right), scale.Y(bottom)});
         PixelCount count;
-        for (int y = scale.Y(top); y < scale.Y(bottom); ++y) {
-            for (int x = scale.X(left); x < scale.X(right); ++x) {
-                const COLORREF c = GetPixel(image, x, y);
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                const COLORREF c = pixels.At(x, y);
                 if (c == page) ++count.page;
                 else if (IsDark(c)) ++count.dark;
                 else if (IsRed(c)) ++count.red;

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "GdiObjectCount.h"
+#include "WindowDriver.h"
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
 #include "fakes/RecordingMessageBox.h"
-#include "platform/win32/StringTableTextTable.h"
-#include "platform/win32/Win32CodePage.h"
-#include "platform/win32/Win32FormsHost.h"
-#include "platform/win32/Win32ScreenMetrics.h"
+#include "win32/StringTableTextTable.h"
+#include "win32/Win32CodePage.h"
+#include "win32/Win32FormsHost.h"
+#include "win32/Win32ScreenMetrics.h"
 #include "reader/Form1.h"
 #include "resources/art/PictureIds.h"
 
@@ -42,34 +43,9 @@ protected:
         Pump([&] { return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); });
     }
 
-    // Handles window messages until the condition holds; false when it does not within the bound.
-    bool Pump(const std::function<bool()>& condition) {
-        for (int round = 0; round < 400; ++round) {
-            host.ProcessPending();
-            if (condition()) return true;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-        return false;
-    }
-
-    // A left click in the middle of a control, sent to the window that holds it, in that window's pixels.
-    void Click(const forms::Control& control) {
-        const forms::Control* box = control.IsWindowed() ? &control : control.Parent();
-        forms::Twips x = control.Width() / 2, y = control.Height() / 2;
-        if (!control.IsWindowed()) {
-            x += control.Left();
-            y += control.Top();
-        }
-        const LPARAM at = MAKELPARAM(host.Scale().X(x), host.Scale().Y(y));
-        HWND target = host.WindowOf(*box);
-        ASSERT_NE(target, nullptr) << control.Name();
-        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(target, WM_LBUTTONUP, 0, at);
-    }
-
-    void Key(const forms::Control& focused, WPARAM key) {
-        PostMessageW(host.WindowOf(focused), WM_KEYDOWN, key, 1);
-    }
+    bool Pump(const std::function<bool()>& condition) { return driver.PumpUntil(condition); }
+    void Click(const forms::Control& control) { driver.Click(control); }
+    void Key(const forms::Control& focused, WPARAM key) { testing::WindowDriver::KeyDown(host.WindowOf(focused), key); }
 
     void EnterReadingView() {
         Click(*form.Label17);
@@ -82,14 +58,15 @@ protected:
         return r;
     }
 
-    platform::win32::Win32ScreenMetrics screen;
+    win32::Win32ScreenMetrics screen;
     testing::RecordingMessageBox messages;
-    platform::win32::StringTableTextTable texts;
-    platform::win32::Win32CodePage936 codePage;
+    win32::StringTableTextTable texts;
+    win32::Win32CodePage936 codePage;
     content::ContentCodec codec;
     ReaderServices services{messages, screen, texts, codec, codePage};
-    platform::win32::Win32FormsHost host;
+    win32::Win32FormsHost host;
     Form1 form;
+    testing::WindowDriver driver{host};
     HWND window = nullptr;
 };
 
@@ -139,25 +116,7 @@ TEST_F(ReaderWindowTest, TheRimOfTheBallTakesNoClickButItsWordsDo) {
 }
 
 // Counts pixels of one colour in a rectangle of a device context.
-int CountColour(HDC dc, RECT area, COLORREF colour) {
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP copy = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, width, height, dc, area.left, area.top, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const uint32_t*>(bits);
-    const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-    int count = 0;
-    for (int i = 0; i < width * height; ++i) count += (pixels[i] & 0x00FFFFFF) == wanted;
-    SelectObject(memory, old);
-    DeleteObject(copy);
-    DeleteDC(memory);
-    return count;
-}
+int CountColour(HDC dc, RECT area, COLORREF colour) { return testing::PixelCopy(dc, area).Count(colour); }
 
 TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
     const COLORREF lightBlue = 0x00FF9965, red = 0x000000FF;
@@ -165,17 +124,18 @@ TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
     const RECT title{2955 / 15, 1000 / 15, 2955 / 15 + 420, 1000 / 15 + 110};
 
     // The launcher picture alone, as the measure of what the colours count without the title.
-    HDC screenDc = GetDC(nullptr);
-    HDC picture = CreateCompatibleDC(screenDc);
-    HBITMAP launcher = static_cast<HBITMAP>(
-        LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDB_LAUNCHER), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    ASSERT_NE(launcher, nullptr);
-    HGDIOBJ old = SelectObject(picture, launcher);
-    const int pictureBlue = CountColour(picture, title, lightBlue);
-    const int pictureRed = CountColour(picture, title, red);
-    SelectObject(picture, old);
-    DeleteObject(launcher);
-    DeleteDC(picture);
+    const win32::WindowDc screen;
+    const HDC screenDc = screen.Get();
+    int pictureBlue = 0, pictureRed = 0;
+    {
+        const win32::OwnedBitmap launcher(static_cast<HBITMAP>(
+            LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDB_LAUNCHER), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        ASSERT_TRUE(launcher);
+        const win32::MemoryDc picture(screenDc);
+        const win32::Selection selected(picture.Get(), launcher.Get());
+        pictureBlue = CountColour(picture.Get(), title, lightBlue);
+        pictureRed = CountColour(picture.Get(), title, red);
+    }
 
     HDC image = host.PersistentImage(form);
     ASSERT_NE(image, nullptr);
@@ -191,7 +151,6 @@ TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
     const RECT onScreen{origin.x + title.left, origin.y + title.top, origin.x + title.right, origin.y + title.bottom};
     EXPECT_GT(CountColour(screenDc, onScreen, lightBlue), pictureBlue + 300);
     EXPECT_GT(CountColour(screenDc, onScreen, red), pictureRed + 2000);
-    ReleaseDC(nullptr, screenDc);
 }
 
 TEST_F(ReaderWindowTest, ArrowKeysReachTheFormFromTheFocusedBox) {
@@ -203,14 +162,7 @@ TEST_F(ReaderWindowTest, ArrowKeysReachTheFormFromTheFocusedBox) {
     EXPECT_EQ(form.Image2->Top(), form.Lab1(2).Top() - 220);
 }
 
-// A key as the keyboard gives it: to whichever window has the focus.
-void PressKey(WORD key) {
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
-}
+void PressKey(WORD key) { testing::WindowDriver::TypeKey(key); }
 
 TEST_F(ReaderWindowTest, TheKeyboardKeepsWorkingAfterThePageThatHadTheFocusCloses) {
     EnterReadingView();
@@ -231,10 +183,10 @@ TEST_F(ReaderWindowTest, ChoosingTopicsLeavesNoDrawingObjectsBehind) {
     testing::GdiObjectCount gdi;
     {  // the counter sees objects come and go
         const int before = gdi.Now();
-        HBRUSH brushes[5];
-        for (HBRUSH& brush : brushes) brush = CreateSolidBrush(RGB(1, 2, 3));
+        win32::OwnedBrush brushes[5];
+        for (win32::OwnedBrush& brush : brushes) brush.Reset(CreateSolidBrush(RGB(1, 2, 3)));
         ASSERT_EQ(gdi.Now(), before + 5);
-        for (HBRUSH brush : brushes) DeleteObject(brush);
+        for (win32::OwnedBrush& brush : brushes) brush.Reset();
         ASSERT_EQ(gdi.Now(), before);
     }
 

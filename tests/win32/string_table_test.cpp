@@ -11,8 +11,8 @@
 #include "content/TableFile.h"
 #include "content/Utf8.h"
 #include "fakes/RecordingMessageBox.h"
-#include "platform/win32/StringTableTextTable.h"
-#include "platform/win32/Win32CodePage.h"
+#include "win32/StringTableTextTable.h"
+#include "win32/Win32CodePage.h"
 
 namespace zelvani {
 namespace {
@@ -40,12 +40,12 @@ protected:
     }
 
     HMODULE module_ = nullptr;
-    platform::win32::Win32CodePage936 codePage;
+    win32::Win32CodePage936 codePage;
     testing::RecordingMessageBox messages;
 };
 
 TEST_F(ReaderStringTable, EveryTextLoadsWholeAsGenerated) {
-    const platform::win32::StringTableTextTable table(module_);
+    const win32::StringTableTextTable table(module_);
     const content::MemoryTextTable expected = content::ReadTableFile(ZELVANI_TEXT_TABLE);
     size_t longest = 0;
     for (const auto& [number, text] : expected.Texts()) {
@@ -60,7 +60,7 @@ TEST_F(ReaderStringTable, EveryTextLoadsWholeAsGenerated) {
 }
 
 TEST_F(ReaderStringTable, EncipheredAndCompoundEntriesDecodeWithCodePage936) {
-    const platform::win32::StringTableTextTable table(module_);
+    const win32::StringTableTextTable table(module_);
     const content::ContentCodec codec(content::ContentPassPhrase(), messages, codePage);
     struct Case {
         int topic, entry;

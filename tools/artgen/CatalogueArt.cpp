@@ -7,6 +7,7 @@
 
 #include "content/Utf8.h"
 #include "reader/CatalogueTable.h"
+#include "resources/Product.h"
 #include "tools/artgen/ChartGeometry.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Svg.h"
@@ -48,7 +49,7 @@ void Title(SvgWriter& svg, std::u16string_view title, const PixelRect& pill, Rgb
 
 // The box that names the product: the name large, what it is beneath.
 void ProductLettering(SvgWriter& svg, const PixelRect& box, Rgb name, Rgb subtitle, bool withSubtitle) {
-    const std::string productName = content::EncodeUtf8(reader::kProductName);
+    const std::string productName = content::EncodeUtf8(kProductName);
     if (!withSubtitle) {
         svg.Text(productName, box.CentreX(), std::round(box.y + box.h / 2 + 5.5), 15, name);
         return;

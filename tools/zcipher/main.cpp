@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     platform::IconvCodePage936 codePage;
     RememberedMessage messages;
     try {
-        cRijndael cipher(messages, codePage);
+        crypto::cRijndael cipher(messages, codePage);
         cipher.SetCipherKeyString(passPhrase, bits);
         const int32_t result = mode == "encrypt" ? cipher.FileEncrypt(in, out) : cipher.FileDecrypt(out, in);
         if (result == cRijndael::kFileBadLengthField) {
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
                         3);
         }
         if (result != 0) return Fail(messages.message);
-    } catch (const LibraryError& error) {
+    } catch (const crypto::LibraryError& error) {
         return Fail(error.Description());
     } catch (const std::filesystem::filesystem_error& error) {
         return Fail(Describe(error));

@@ -13,13 +13,13 @@
 
 #include "fakes/RecordingMessageBox.h"
 #include "installer/Form1.h"
-#include "platform/win32/Win32CommonDialogs.h"
-#include "platform/win32/Win32CustomResources.h"
-#include "platform/win32/Win32FileSystem.h"
-#include "platform/win32/Win32FormsHost.h"
-#include "platform/win32/Win32ProcessStarter.h"
-#include "platform/win32/Win32ScreenMetrics.h"
-#include "platform/win32/Win32ShortcutMaker.h"
+#include "win32/Win32CommonDialogs.h"
+#include "win32/Win32CustomResources.h"
+#include "win32/Win32FileSystem.h"
+#include "win32/Win32FormsHost.h"
+#include "win32/Win32ProcessStarter.h"
+#include "win32/Win32ScreenMetrics.h"
+#include "win32/Win32ShortcutMaker.h"
 
 namespace zelvani::testing {
 
@@ -125,7 +125,7 @@ public:
 // Pending events through the host; a test may look in between.
 class HostEvents final : public platform::EventPump {
 public:
-    explicit HostEvents(platform::win32::Win32FormsHost& host) : host_(host) {}
+    explicit HostEvents(win32::Win32FormsHost& host) : host_(host) {}
     std::function<void()> after;
     void ProcessPending() override {
         host_.ProcessPending();
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    platform::win32::Win32FormsHost& host_;
+    win32::Win32FormsHost& host_;
 };
 
 // The installer's window on the real host, with the real file system, payload and shortcut;
@@ -159,14 +159,14 @@ struct InstallerWin32Rig {
     }
 
     RecordingMessageBox messages;
-    platform::win32::Win32FileSystem files;
-    platform::win32::Win32CustomResources resources;
-    platform::win32::Win32ShortcutMaker shortcuts;
+    win32::Win32FileSystem files;
+    win32::Win32CustomResources resources;
+    win32::Win32ShortcutMaker shortcuts;
     RecordingProcesses processes;
-    platform::win32::Win32CommonDialogs dialogs;
+    win32::Win32CommonDialogs dialogs;
     RecordingEnd end;
-    platform::win32::Win32ScreenMetrics screen;
-    platform::win32::Win32FormsHost host{GetModuleHandleW(nullptr), GetModuleHandleW(nullptr), screen};
+    win32::Win32ScreenMetrics screen;
+    win32::Win32FormsHost host{GetModuleHandleW(nullptr), GetModuleHandleW(nullptr), screen};
     HostEvents events{host};
     installer::InstallerServices services{messages, files, resources, shortcuts, processes, dialogs, events, end};
     installer::Form1 form{services};

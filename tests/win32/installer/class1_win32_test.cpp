@@ -10,7 +10,7 @@
 #include <string>
 
 #include "installer/Class1.h"
-#include "platform/win32/Win32CommonDialogs.h"
+#include "win32/Win32CommonDialogs.h"
 
 namespace zelvani::installer {
 namespace {
@@ -56,7 +56,7 @@ void Press(HWND dialog, int button) { PostMessageW(dialog, WM_COMMAND, MAKEWPARA
 
 class Class1OnWine : public ::testing::Test {
 protected:
-    platform::win32::Win32CommonDialogs dialogs_;
+    win32::Win32CommonDialogs dialogs_;
     Class1 object_{dialogs_};
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Win32CustomResources.h"
+#include "win32/Win32CustomResources.h"
 
 namespace zelvani {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(SetupPayload, TheInstallerCarriesTheReaderByteForByteInChinesePrc) {
 }
 
 TEST_F(SetupPayload, TheRunningProgramFindsItsOwnPayloadByTypeName) {
-    const platform::win32::Win32CustomResources resources;
+    const win32::Win32CustomResources resources;
     const auto payload = resources.Load(u"custom", 101);
     ASSERT_TRUE(payload.has_value());
     EXPECT_EQ(*payload, reader_);

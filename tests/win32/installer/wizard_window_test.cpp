@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "InstallerWin32Rig.h"
+#include "../WindowDriver.h"
 
 namespace zelvani {
 namespace {
@@ -16,35 +17,6 @@ using installer::Form1;
 using testing::InstallerWin32Rig;
 using testing::TempFolder;
 namespace fs = std::filesystem;
-
-// The window's picture as the screen shows it, as a 24-bit BMP.
-void SaveWindowPicture(HWND window, const fs::path& file) {
-    RECT client;
-    GetClientRect(window, &client);
-    const int width = client.right, height = client.bottom;
-    HDC source = GetDC(window);
-    HDC copy = CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    GdiFlush();
-    const DWORD stride = ((width * 3 + 3) / 4) * 4;
-    const DWORD imageSize = stride * height;
-    BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize),
-                            0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    info.bmiHeader.biSizeImage = imageSize;
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    out.write(static_cast<const char*>(bits), imageSize);
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(window, source);
-}
 
 class WizardWindow : public ::testing::Test {
 protected:
@@ -55,12 +27,9 @@ protected:
         if (const char* shots = std::getenv("ZELVANI_SHOTS")) shots_ = shots;
     }
 
-    // A left click at the middle of a windowless control of the window, as the mouse gives it.
+    // A left click at the middle of a windowless control of the window, handled at once.
     void ClickAt(const forms::Control& control) {
-        const int x = static_cast<int>((control.Left() + control.Width() / 2) / 15);
-        const int y = static_cast<int>((control.Top() + control.Height() / 2) / 15);
-        PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-        PostMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        driver_.Click(control);
         rig_.host.ProcessPending();
     }
 
@@ -70,12 +39,13 @@ protected:
         if (shots_.empty()) return;
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         rig_.host.ProcessPending();
-        SaveWindowPicture(window_, fs::path(shots_) / ("page-" + std::to_string(page) + ".bmp"));
+        testing::WindowDriver::ScreenCopy(window_).SaveBmp(fs::path(shots_) / ("page-" + std::to_string(page) + ".bmp"));
     }
 
     TempFolder temp_;
     InstallerWin32Rig rig_;
     Form1& form_ = rig_.form;
+    testing::WindowDriver driver_{rig_.host};
     HWND window_ = nullptr;
     std::string shots_;
 };

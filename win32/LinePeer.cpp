@@ -1,0 +1,18 @@
+#include "win32/LinePeer.h"
+
+#include <algorithm>
+
+namespace zelvani::win32 {
+
+LinePeer::LinePeer(PeerHost& host, forms::Control& control)
+    : WindowlessPeer(host, control), line_(static_cast<const forms::Line&>(control)) {}
+
+void LinePeer::PaintOn(HDC dc) const {
+    const PixelScale& scale = host_.Scale();
+    const OwnedPen pen(CreatePen(PS_SOLID, std::max<int>(1, line_.BorderWidth()), ToColorRef(line_.BorderColor())));
+    const Selection selected(dc, pen.Get());
+    MoveToEx(dc, scale.X(line_.X1()), scale.Y(line_.Y1()), nullptr);
+    LineTo(dc, scale.X(line_.X2()), scale.Y(line_.Y2()));
+}
+
+}  // namespace zelvani::win32

@@ -1,0 +1,154 @@
+#include "win32/PictureBoxPeer.h"
+
+#include <algorithm>
+
+#include "win32/ContainerPainter.h"
+#include "win32/GdiPolygon.h"
+
+namespace zelvani::win32 {
+
+PictureBoxPeer::PictureBoxPeer(PeerHost& host, forms::Control& control)
+    : Peer(host, control), box_(static_cast<forms::PictureBox&>(control)) {}
+
+bool PictureBoxPeer::Create(const CreateArgs& args) {
+    const DWORD border = box_.BorderStyle() == forms::BorderStyle::None ? 0 : WS_BORDER;
+    const RECT& r = args.bounds;
+    hwnd_ = CreateWindowExW(0, kWindowClass, nullptr, args.childStyle | WS_CLIPCHILDREN | border, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, args.parent, nullptr, host_.Instance(),
+                            args.createParams);
+    return hwnd_ != nullptr;
+}
+
+void PictureBoxPeer::Created() {
+    // Later children stand above earlier ones.
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (box_.AutoRedraw()) EnsureImage();
+}
+
+void PictureBoxPeer::LoadPictures() { host_.LoadPicture(box_.Picture()); }
+
+void PictureBoxPeer::ApplyAppearance() {
+    LoadPictures();
+    if (box_.AutoRedraw()) EnsureImage();
+    // A new background colour or picture clears the persistent image, as Cls does.
+    if (image_ && (box_.BackColor() != imageBack_ || box_.Picture() != imagePicture_)) PaintImageBackground();
+}
+
+void PictureBoxPeer::Moved() {
+    if (image_) EnsureImage();
+}
+
+HDC PictureBoxPeer::EnsureImage() {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const SIZE screen = host_.ScreenSize();
+    const SIZE current = image_ ? image_->Size() : SIZE{0, 0};
+    // As large as the screen, so that the window can grow without losing what was drawn.
+    const SIZE wanted{std::max<LONG>({client.right, screen.cx, current.cx}),
+                      std::max<LONG>({client.bottom, screen.cy, current.cy})};
+    if (image_ && wanted.cx == current.cx && wanted.cy == current.cy) return image_->Dc();
+
+    auto image = std::make_unique<MemoryImage>(WindowDc().Get(), wanted);
+    const bool had = image_ != nullptr;
+    if (had) BitBlt(image->Dc(), 0, 0, current.cx, current.cy, image_->Dc(), 0, 0, SRCCOPY);
+    image_ = std::move(image);
+    if (!had) PaintImageBackground();
+    return image_->Dc();
+}
+
+void PictureBoxPeer::PaintImageBackground() {
+    const SIZE size = image_->Size();
+    ContainerPainter(host_).Background(image_->Dc(), box_, {0, 0, size.cx, size.cy});
+    imageBack_ = box_.BackColor();
+    imagePicture_ = box_.Picture();
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+HDC PictureBoxPeer::PersistentImage() const { return image_ ? image_->Dc() : nullptr; }
+
+void PictureBoxPeer::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd_, &paint);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int width = std::max<int>(1, client.right), height = std::max<int>(1, client.bottom);
+    {
+        // Composed off the screen, then shown at once.
+        const MemoryImage back(dc, {width, height});
+        const ContainerPainter painter(host_);
+        if (image_) {
+            BitBlt(back.Dc(), 0, 0, width, height, image_->Dc(), 0, 0, SRCCOPY);
+        } else {
+            painter.Background(back.Dc(), box_, client);
+        }
+        painter.Controls(back.Dc(), box_);
+        BitBlt(dc, 0, 0, width, height, back.Dc(), 0, 0, SRCCOPY);
+    }
+    EndPaint(hwnd_, &paint);
+}
+
+void PictureBoxPeer::Clear() {
+    if (box_.AutoRedraw()) {
+        EnsureImage();
+        PaintImageBackground();
+    }
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void PictureBoxPeer::PrintText(forms::Twips x, forms::Twips y, std::u16string_view text) {
+    const auto print = [&](HDC dc) {
+        const Selection font(dc, host_.Fonts().Get(box_.GetFont()));
+        SetTextColor(dc, ToColorRef(box_.ForeColor()));
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, host_.Scale().X(x), host_.Scale().Y(y), reinterpret_cast<const wchar_t*>(text.data()),
+                 static_cast<int>(text.size()));
+    };
+    if (box_.AutoRedraw()) {
+        print(EnsureImage());
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    } else {
+        print(WindowDc(hwnd_).Get());
+    }
+}
+
+void PictureBoxPeer::DrawPolygon(std::span<const forms::PixelPoint> points, forms::Colour pen, forms::Colour fill) {
+    if (box_.AutoRedraw()) {
+        FillPolygon(EnsureImage(), points, pen, fill);
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    } else {
+        FillPolygon(WindowDc(hwnd_).Get(), points, pen, fill);
+    }
+}
+
+void PictureBoxPeer::MouseButton(bool down, POINT at) {
+    const forms::Twips x = host_.Scale().TwipsX(at.x), y = host_.Scale().TwipsY(at.y);
+    forms::Control* hit = box_.WindowlessAt(x, y);
+    forms::Control* target = hit ? hit : &box_;
+    forms::Control*& pressed = host_.PressedControl();
+    if (down) {
+        pressed = target;
+        SetCapture(hwnd_);
+        if (FocusOnPress()) ::SetFocus(hwnd_);
+        return;
+    }
+    if (GetCapture() == hwnd_) ReleaseCapture();
+    forms::Control* wasPressed = pressed;
+    pressed = nullptr;
+    // A click is a press and a release on the same control.
+    if (wasPressed == target) target->FireClick();
+}
+
+void PictureBoxPeer::MouseMove(WPARAM keys, POINT at) {
+    const forms::Twips x = host_.Scale().TwipsX(at.x), y = host_.Scale().TwipsY(at.y);
+    int16_t buttons = 0;
+    if (keys & MK_LBUTTON) buttons |= forms::kLeftButton;
+    if (keys & MK_RBUTTON) buttons |= 2;
+    if (keys & MK_MBUTTON) buttons |= 4;
+    if (forms::Control* hit = box_.WindowlessAt(x, y)) {
+        hit->FireMouseMove(buttons, ShiftState(), x - hit->Left(), y - hit->Top());
+    } else {
+        box_.FireMouseMove(buttons, ShiftState(), x, y);
+    }
+}
+
+}  // namespace zelvani::win32

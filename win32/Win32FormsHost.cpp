@@ -1,0 +1,301 @@
+#include "win32/Win32FormsHost.h"
+
+#include <commctrl.h>
+
+#include "win32/FormPeer.h"
+#include "win32/PeerFactory.h"
+#include "win32/PictureBoxPeer.h"
+
+namespace zelvani::win32 {
+
+namespace {
+
+int DotsPerInchY() {
+    const int dpi = GetDeviceCaps(WindowDc().Get(), LOGPIXELSY);
+    return dpi > 0 ? dpi : 96;
+}
+
+void RegisterClasses(HINSTANCE instance, WNDPROC procedure) {
+    for (const wchar_t* name : {FormPeer::kWindowClass, PictureBoxPeer::kWindowClass}) {
+        WNDCLASSEXW windowClass{};
+        if (GetClassInfoExW(instance, name, &windowClass)) continue;
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    }
+}
+
+POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
+
+}  // namespace
+
+Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const platform::ScreenMetrics& screen)
+    : instance_(instance),
+      resources_(resources),
+      scale_{screen.TwipsPerPixelX(), screen.TwipsPerPixelY()},
+      screen_{screen.WidthPixels(), screen.HeightPixels()},
+      fonts_(DotsPerInchY()),
+      pictures_(resources) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterClasses(instance_, WindowProc);
+}
+
+Win32FormsHost::~Win32FormsHost() {
+    // The forms may already be gone: from here on no message reaches a control, and the
+    // top-level windows are told by their style, not by asking their controls.
+    quitWhenClosed_ = false;
+    shuttingDown_ = true;
+    std::vector<HWND> topLevel;
+    for (const auto& [hwnd, peer] : byHandle_) {
+        if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)) topLevel.push_back(hwnd);
+    }
+    for (HWND hwnd : topLevel) DestroyWindow(hwnd);
+}
+
+// --- the tree ------------------------------------------------------------------------------
+
+void Win32FormsHost::ControlAdded(forms::Control& control) {
+    // Controls added to a container that has no window yet are made with it.
+    if (control.Parent() && !ContainerWindow(control)) return;
+    CreateTree(control);
+}
+
+void Win32FormsHost::CreateTree(forms::Control& control) {
+    if (Find(control)) return;
+    std::unique_ptr<Peer> made = MakePeer(*this, control);
+    if (!made) return;
+    Peer& peer = *made;
+    peers_[&control] = std::move(made);
+    peer.LoadPictures();
+
+    CreateParams params{this, &peer};
+    CreateArgs args;
+    args.parent = ContainerWindow(control);
+    args.bounds = scale_.Rect(control.Bounds());
+    args.childStyle = WS_CHILD | WS_CLIPSIBLINGS | (control.Visible() ? WS_VISIBLE : 0);
+    args.createParams = &params;
+    if (!peer.Create(args)) {
+        peers_.erase(&control);
+        return;
+    }
+    if (HWND hwnd = peer.Handle()) {
+        if (!Find(hwnd)) {  // the system's controls: known by their handle, keys previewed through a subclass
+            Register(peer, hwnd);
+            SetWindowSubclass(hwnd, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+        peer.Created();
+    }
+    const forms::Container* children = peer.Children();
+    if (!children) {
+        if (args.parent) InvalidateRect(args.parent, nullptr, FALSE);
+        return;
+    }
+    for (const auto& child : children->Children()) CreateTree(*child);
+}
+
+void Win32FormsHost::LoadPicture(const forms::Picture& picture) {
+    if (!pictures_.Load(picture)) missing_.push_back(picture);
+}
+
+// --- changes and drawing -------------------------------------------------------------------
+
+void Win32FormsHost::ControlChanged(forms::Control& control, forms::Change what) {
+    if (Peer* peer = Find(control)) peer->Apply(what);
+}
+
+forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) {
+    const WindowDc screen;
+    const Selection selected(screen.Get(), fonts_.Get(font));
+    SIZE size{0, 0};
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen.Get(), &metrics);
+        size.cy = metrics.tmHeight;
+    } else {
+        RECT r{0, 0, wrapWidth > 0 ? scale_.X(wrapWidth) : 0, 0};
+        const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+        DrawTextW(screen.Get(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r,
+                  format);
+        size = {r.right - r.left, r.bottom - r.top};
+    }
+    return {scale_.TwipsX(size.cx), scale_.TwipsY(size.cy)};
+}
+
+void Win32FormsHost::Clear(forms::PictureBox& box) {
+    if (Peer* peer = Find(box)) peer->Clear();
+}
+
+void Win32FormsHost::PrintText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) {
+    if (Peer* peer = Find(box)) peer->PrintText(x, y, text);
+}
+
+void Win32FormsHost::DrawPolygon(forms::PictureBox& box, std::span<const forms::PixelPoint> points, forms::Colour pen,
+                                 forms::Colour fill) {
+    if (Peer* peer = Find(box)) peer->DrawPolygon(points, pen, fill);
+}
+
+// --- focus, closing, the loop --------------------------------------------------------------
+
+void Win32FormsHost::SetFocus(forms::Control& control) {
+    if (HWND hwnd = WindowOf(control)) ::SetFocus(hwnd);
+}
+
+void Win32FormsHost::RequestClose(forms::Form& form) {
+    // Posted, so that the question comes after the click that asked for it has been handled.
+    if (HWND hwnd = WindowOf(form)) PostMessageW(hwnd, WM_CLOSE, 0, 0);
+}
+
+int Win32FormsHost::Run() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+void Win32FormsHost::ProcessPending() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The system hands it out only once the queue is empty; put back, it still ends
+            // the message loop that runs when the present operation returns.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// --- lookup --------------------------------------------------------------------------------
+
+Peer* Win32FormsHost::Find(const forms::Control& control) const {
+    const auto found = peers_.find(&control);
+    return found == peers_.end() ? nullptr : found->second.get();
+}
+
+Peer* Win32FormsHost::Find(HWND hwnd) const {
+    const auto found = byHandle_.find(hwnd);
+    return found == byHandle_.end() ? nullptr : found->second;
+}
+
+HWND Win32FormsHost::WindowOf(const forms::Control& control) const {
+    const Peer* peer = Find(control);
+    return peer ? peer->Handle() : nullptr;
+}
+
+HDC Win32FormsHost::PersistentImage(const forms::Control& box) const {
+    const Peer* peer = Find(box);
+    return peer ? peer->PersistentImage() : nullptr;
+}
+
+HWND Win32FormsHost::ContainerWindow(const forms::Control& control) const {
+    const forms::Container* parent = control.Parent();
+    return parent ? WindowOf(*parent) : nullptr;
+}
+
+void Win32FormsHost::Register(Peer& peer, HWND hwnd) {
+    peer.Attach(hwnd);
+    byHandle_[hwnd] = &peer;
+}
+
+void Win32FormsHost::Forget(HWND hwnd) {
+    const auto found = byHandle_.find(hwnd);
+    if (found == byHandle_.end()) return;
+    const Peer* gone = found->second;
+    byHandle_.erase(found);
+    // Only addresses are compared: the controls themselves may be gone already.
+    for (auto entry = peers_.begin(); entry != peers_.end();) {
+        const Peer& peer = *entry->second;
+        if (&peer != gone && peer.PaintedBy() != hwnd) {
+            ++entry;
+            continue;
+        }
+        if (pressed_ == entry->first) pressed_ = nullptr;
+        entry = peers_.erase(entry);
+    }
+}
+
+// --- messages ------------------------------------------------------------------------------
+
+LRESULT CALLBACK Win32FormsHost::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* params = static_cast<const CreateParams*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(params->host));
+        params->host->Register(*params->peer, hwnd);
+    }
+    auto* host = reinterpret_cast<Win32FormsHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    Peer* peer = host ? host->Find(hwnd) : nullptr;
+    if (!peer) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (host->shuttingDown_) {
+        if (message == WM_NCDESTROY) host->Forget(hwnd);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        const bool endsLoop = peer->EndsMessageLoop();
+        host->Forget(hwnd);
+        if (endsLoop && host->quitWhenClosed_) PostQuitMessage(0);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return host->Handle(*peer, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32FormsHost::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data) {
+    auto* host = reinterpret_cast<Win32FormsHost*>(data);
+    if (message == WM_KEYDOWN && !host->shuttingDown_) {
+        if (Peer* peer = host->Find(hwnd)) {
+            if (!host->KeyDown(peer->Control(), wParam)) return 0;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, ControlProc, id);
+        host->Forget(hwnd);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT Win32FormsHost::Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = peer.Handle();
+    switch (message) {
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: peer.Paint(); return 0;
+        case WM_WINDOWPOSCHANGED: peer.Moved(); break;
+        case WM_LBUTTONDOWN: peer.MouseButton(true, PointOf(lParam)); return 0;
+        case WM_LBUTTONUP: peer.MouseButton(false, PointOf(lParam)); return 0;
+        case WM_MOUSEMOVE: peer.MouseMove(wParam, PointOf(lParam)); return 0;
+        case WM_KEYDOWN: KeyDown(peer.Control(), wParam); return 0;
+        case WM_COMMAND:
+            if (lParam) {
+                if (Peer* child = Find(reinterpret_cast<HWND>(lParam))) child->Command(HIWORD(wParam));
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+            if (Peer* child = Find(reinterpret_cast<HWND>(lParam))) {
+                if (HBRUSH brush = child->Colours(reinterpret_cast<HDC>(wParam))) {
+                    return reinterpret_cast<LRESULT>(brush);
+                }
+            }
+            break;
+        case WM_CLOSE:
+            if (peer.CloseRequested()) DestroyWindow(hwnd);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+bool Win32FormsHost::KeyDown(forms::Control& control, WPARAM key) {
+    forms::Form* form = control.RootForm();
+    if (!form) return true;
+    return form->DispatchKeyDown(&control, static_cast<int16_t>(key), ShiftState()) != 0;
+}
+
+}  // namespace zelvani::win32
