@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         crypto::cRijndael cipher(messages, codePage);
         cipher.SetCipherKeyString(passPhrase, bits);
         const int32_t result = mode == "encrypt" ? cipher.FileEncrypt(in, out) : cipher.FileDecrypt(out, in);
-        if (result == cRijndael::kFileBadLengthField) {
+        if (result == crypto::cRijndael::kFileBadLengthField) {
             return Fail(messages.message + " " + out.string() +
                             " was written with every deciphered byte; the key or key size is probably wrong.",
                         3);
