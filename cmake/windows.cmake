@@ -8,6 +8,7 @@ set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
 
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+include(cmake/release.cmake)
 
 set(ZELVANI_GENERATED ${CMAKE_BINARY_DIR}/generated)
 add_custom_command(
@@ -93,3 +94,5 @@ gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 P
 # The installer and its tests.
 include(cmake/installer.cmake)
 include(cmake/version.cmake)
+zelvani_ship(Zelvani)
+zelvani_ship(ZelvaniSetup)
