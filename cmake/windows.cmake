@@ -94,5 +94,6 @@ gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 P
 # The installer and its tests.
 include(cmake/installer.cmake)
 include(cmake/version.cmake)
+include(cmake/startup-bench.cmake)
 zelvani_ship(Zelvani)
 zelvani_ship(ZelvaniSetup)
