@@ -90,6 +90,7 @@ target_compile_definitions(win32_tests PRIVATE
   ZELVANI_TEXTS_DIR="Z:${CMAKE_SOURCE_DIR}/resources/texts")
 include(GoogleTest)
 gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+include(cmake/png.cmake)
 
 # The installer and its tests.
 include(cmake/installer.cmake)
