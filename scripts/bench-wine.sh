@@ -10,6 +10,8 @@ source "$(dirname "$0")/wine-env.sh"
 for program in "$build/bench/startup_bench.exe" "$build/bench/startup_minimal.exe" "$build/Zelvani.exe" "$build/ZelvaniSetup.exe"; do
   [ -f "$program" ] || { echo "bench-wine: $program is missing" >&2; exit 1; }
 done
-ls -l "$build/Zelvani.exe" "$build/ZelvaniSetup.exe" | awk '{ printf "  %-18s %9.2f MB\n", $NF, $5 / 1e6 }' | sed "s|$build/||"
+for program in Zelvani.exe ZelvaniSetup.exe; do
+  stat -c '%s' "$build/$program" | awk -v name="$program" '{ printf "  %-22s %6.2f MB\n", name, $1 / 1e6 }'
+done
 timeout -k 5 600 wine "$build/bench/startup_bench.exe" "$rounds" \
   "Z:$build/bench/startup_minimal.exe" "Z:$build/Zelvani.exe" "Z:$build/ZelvaniSetup.exe" </dev/null
