@@ -99,12 +99,20 @@ int wmain(int argc, wchar_t** argv) {
         }
         times.push_back(Median(programTimes));
         peaks.push_back(Median(programPeaks));
-        std::wprintf(L"  %-22ls until waiting for input %7.1f ms (%6.1f to %6.1f)   peak working set %6.1f MiB",
+        std::wprintf(L"  %-22ls until waiting for input %7.1f ms (%6.1f to %6.1f)   peak working set %5.1f MiB\n",
                      NameOf(program.path).c_str(), times.back(),
                      *std::min_element(programTimes.begin(), programTimes.end()),
                      *std::max_element(programTimes.begin(), programTimes.end()), peaks.back());
-        if (times.size() > 1) std::wprintf(L"   ratios %.2fx time, %.2fx memory", times.back() / times[0], peaks.back() / peaks[0]);
-        std::wprintf(L"\n");
+        if (&program == &programs.front()) continue;
+        // Each start against the yardstick's start of the same round, which ran just before it
+        // under the same load: steadier on a busy machine than the ratio of the medians.
+        std::vector<double> timeRatios;
+        for (size_t round = 0; round < program.starts.size(); ++round) {
+            timeRatios.push_back(program.starts[round].milliseconds / programs.front().starts[round].milliseconds);
+        }
+        std::wprintf(L"  %-22ls ratios to %ls: time %.2fx (median of the rounds' ratios %.2fx), memory %.2fx\n", L"",
+                     NameOf(programs.front().path).c_str(), times.back() / times[0], Median(timeRatios),
+                     peaks.back() / peaks[0]);
     }
     return 0;
 }
