@@ -8,7 +8,7 @@ WINDOWS := build/windows
 FUZZ := build/fuzz
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
 
-.PHONY: all setup native windows asan test test-native test-asan test-windows run run-setup tour bench fuzz clean
+.PHONY: all setup native windows asan test test-native test-asan test-windows run run-setup tour bench bench-wine fuzz clean
 
 all: windows
 
@@ -55,6 +55,11 @@ tour: windows
 
 bench: native
 	@scripts/bench.sh $(NATIVE)
+
+# Start-up of the programs under Wine against a minimal Win32 program: medians and ratios.
+bench-wine: windows
+	@cmake --build $(WINDOWS) -j $(JOBS) --target startup_minimal startup_bench
+	@scripts/wine-session.sh scripts/bench-wine.sh $(WINDOWS)
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANI_FUZZ=ON >/dev/null

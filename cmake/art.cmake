@@ -30,18 +30,23 @@ endif()
 set(ZELVANI_READER_PICTURES)
 set(ZELVANI_INSTALLER_PICTURES)
 
-# zelvani_bitmap(LIST NAME SVG WIDTH HEIGHT): NAME.bmp, WIDTH × HEIGHT pixels, 24 bits, from SVG.
+# zelvani_bitmap(LIST NAME SVG WIDTH HEIGHT): NAME.bmp, WIDTH × HEIGHT pixels, 24 bits, from SVG,
+# and NAME.png with exactly the BMP's pixels (8-bit RGB, no ancillary chunks, so that the same
+# source gives the same bytes), the compressed form the programs decode at load.
 function(zelvani_bitmap list name svg width height)
   set(png ${ZELVANI_ART_WORK}/${name}.png)
   set(bmp ${ZELVANI_ART_DIR}/${name}.bmp)
+  set(compressed ${ZELVANI_ART_DIR}/${name}.png)
   add_custom_command(
-    OUTPUT ${bmp}
+    OUTPUT ${bmp} ${compressed}
     COMMAND ${ZELVANI_RSVG} --width ${width} --height ${height} --output ${png} ${svg}
     COMMAND ${ZELVANI_MAGICK} ${png} -background white -flatten -type TrueColor BMP3:${bmp}
+    COMMAND ${ZELVANI_MAGICK} ${bmp} -strip -define png:compression-level=9 -define png:compression-filter=5
+            -define png:color-type=2 -define png:bit-depth=8 PNG24:${compressed}
     DEPENDS ${svg}
-    COMMENT "Drawing ${name}.bmp"
+    COMMENT "Drawing ${name}.bmp and ${name}.png"
     VERBATIM)
-  set(${list} ${${list}} ${bmp} PARENT_SCOPE)
+  set(${list} ${${list}} ${bmp} ${compressed} PARENT_SCOPE)
 endfunction()
 
 # zelvani_icon(LIST NAME SVG SIZES...): NAME.ico with one image of each size, with transparency.
@@ -119,6 +124,10 @@ foreach(program Zelvani ZelvaniSetup)
   endif()
 endforeach()
 
+if(TARGET win32_tests)
+  add_dependencies(win32_tests art)
+  target_compile_definitions(win32_tests PRIVATE ZELVANI_ART_DIR="Z:${ZELVANI_ART_DIR}")
+endif()
 if(TARGET native_tests)
   add_dependencies(native_tests art)
   target_link_libraries(native_tests PRIVATE zelvani_artgen)

@@ -8,6 +8,7 @@ set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
 
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+include(cmake/release.cmake)
 
 zelvani_text_table_rules(${ZELVANI_TEXTGEN})
 include(cmake/layers.cmake)
@@ -68,6 +69,11 @@ target_compile_definitions(win32_tests PRIVATE
   ZELVANI_TEXTS_DIR="Z:${CMAKE_SOURCE_DIR}/resources/texts")
 include(GoogleTest)
 gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+include(cmake/png.cmake)
 
 # The installer and its tests.
 include(cmake/installer.cmake)
+include(cmake/version.cmake)
+include(cmake/startup-bench.cmake)
+zelvani_ship(Zelvani)
+zelvani_ship(ZelvaniSetup)

@@ -1,0 +1,27 @@
+# Lean release builds of the Windows programs. Included from cmake/windows.cmake before any
+# target is made.
+#
+# Every function and every datum in a section of its own, so that the linker drops what nothing
+# reaches. The shipped executables carry no debug information and no symbol table: the static C
+# and C++ runtimes bring their own, several hundred kilobytes that only a debugger reads.
+# zelvani_ship(TARGET) moves them into TARGET's folder as NAME.debug, which a debugger finds
+# through the link the executable keeps to it.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+endif()
+
+find_program(ZELVANI_OBJCOPY NAMES ${CMAKE_OBJCOPY} x86_64-w64-mingw32-objcopy REQUIRED)
+
+function(zelvani_ship target)
+  if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    return()
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${ZELVANI_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${ZELVANI_OBJCOPY} --strip-all $<TARGET_FILE:${target}>
+    COMMAND ${CMAKE_COMMAND} -E chdir $<TARGET_FILE_DIR:${target}>
+            ${ZELVANI_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug $<TARGET_FILE_NAME:${target}>
+    COMMENT "Keeping ${target}'s debug information in $<TARGET_FILE_NAME:${target}>.debug"
+    VERBATIM)
+endfunction()
