@@ -22,6 +22,6 @@ function(zelvani_ship target)
     COMMAND ${ZELVANI_OBJCOPY} --strip-all $<TARGET_FILE:${target}>
     COMMAND ${CMAKE_COMMAND} -E chdir $<TARGET_FILE_DIR:${target}>
             ${ZELVANI_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug $<TARGET_FILE_NAME:${target}>
-    COMMENT "Keeping ${target}'s debug information in $<TARGET_FILE_NAME:${target}>.debug"
+    COMMENT "Keeping ${target}'s debug information in ${target}.exe.debug"
     VERBATIM)
 endfunction()
