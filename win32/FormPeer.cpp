@@ -47,9 +47,9 @@ void FormPeer::SetIcons() {
 // A form's persistent image is made when it is first drawn on, not with the window.
 void FormPeer::Created() { ReportPlacement(); }
 
-void FormPeer::LoadPictures() {
-    PictureBoxPeer::LoadPictures();
-    host_.LoadPicture(form_.Icon());
+void FormPeer::CheckPictures() {
+    PictureBoxPeer::CheckPictures();
+    host_.CheckPicture(form_.Icon());
 }
 
 void FormPeer::Moved() {

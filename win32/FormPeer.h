@@ -15,7 +15,7 @@ public:
 
     bool Create(const CreateArgs& args) override;
     void Created() override;
-    void LoadPictures() override;
+    void CheckPictures() override;
     void Moved() override;
     bool CloseRequested() override { return form_.FireUnload(); }
     bool EndsMessageLoop() const override { return true; }

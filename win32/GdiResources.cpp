@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cwchar>
 
+#include "win32/PngPicture.h"
+
 namespace zelvani::win32 {
 
 COLORREF ToColorRef(forms::Colour colour) {
@@ -43,16 +45,20 @@ HFONT FontCache::Get(const forms::Font& font) {
     return fonts_.back().second.Get();
 }
 
-bool PictureCache::Load(const forms::Picture& picture) {
+bool PictureCache::Has(const forms::Picture& picture) {
     if (picture.Empty()) return true;
-    return picture.kind == forms::Picture::Kind::Bitmap ? Bitmap(picture.id) != nullptr : Icon(picture.id) != nullptr;
+    if (picture.kind == forms::Picture::Kind::Bitmap) {
+        PngSize size;
+        return bitmaps_.contains(picture.id) || ReadPngSize(FindPngResource(module_, picture.id), size);
+    }
+    return icons_.contains(picture.id) || FindResourceW(module_, MAKEINTRESOURCEW(picture.id), RT_GROUP_ICON);
 }
 
 HBITMAP PictureCache::Bitmap(uint16_t id) {
     if (id == 0) return nullptr;
     auto found = bitmaps_.find(id);
     if (found != bitmaps_.end()) return found->second.Get();
-    auto bitmap = static_cast<HBITMAP>(LoadImageW(module_, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap = LoadPngResource(module_, id);
     if (bitmap) bitmaps_.emplace(id, OwnedBitmap(bitmap));
     return bitmap;
 }
@@ -69,11 +75,9 @@ HICON PictureCache::Icon(uint16_t id) {
 
 SIZE PictureCache::SizeOf(const forms::Picture& picture) {
     if (picture.kind == forms::Picture::Kind::Bitmap) {
-        BITMAP info{};
-        if (HBITMAP bitmap = Bitmap(picture.id); bitmap && GetObjectW(bitmap, sizeof info, &info)) {
-            return {info.bmWidth, info.bmHeight};
-        }
-        return {0, 0};
+        PngSize size;
+        if (picture.id == 0 || !ReadPngSize(FindPngResource(module_, picture.id), size)) return {0, 0};
+        return {static_cast<LONG>(size.width), static_cast<LONG>(size.height)};
     }
     ICONINFO info{};
     HICON icon = Icon(picture.id);

@@ -39,7 +39,9 @@ private:
     std::vector<std::pair<forms::Font, OwnedFont>> fonts_;
 };
 
-// The pictures of the program's resources, loaded once and kept for the program's life.
+// The pictures of the program's resources. Each is made when it is first drawn or asked for,
+// and then kept for the program's life: a picture nobody shows costs no memory, and one that is
+// shown exists once. Bitmaps are stored as PNG and decoded here.
 class PictureCache {
 public:
     explicit PictureCache(HINSTANCE module) : module_(module) {}
@@ -49,10 +51,10 @@ public:
     // Nothing for the empty picture or one the resources lack.
     HBITMAP Bitmap(uint16_t id);
     HICON Icon(uint16_t id);
-    // Size in pixels; 0 × 0 when missing.
+    // Size in pixels, read from the stored picture without making it; 0 × 0 when missing.
     SIZE SizeOf(const forms::Picture& picture);
-    // Loads the picture now; false when the resources lack it.
-    bool Load(const forms::Picture& picture);
+    // Whether the resources hold the picture in a form it can show; makes nothing.
+    bool Has(const forms::Picture& picture);
 
 private:
     HINSTANCE module_;

@@ -23,8 +23,8 @@ public:
     virtual SIZE ScreenSize() const = 0;
     virtual FontCache& Fonts() = 0;
     virtual PictureCache& Pictures() = 0;
-    // Loads a picture now and notes it when the resources lack it.
-    virtual void LoadPicture(const forms::Picture& picture) = 0;
+    // Notes a picture the resources lack; the picture itself is made when first drawn.
+    virtual void CheckPicture(const forms::Picture& picture) = 0;
     // Keeps a window's icon until the host goes.
     virtual void KeepIcon(OwnedIcon icon) = 0;
     virtual Peer* PeerOf(const forms::Control& control) = 0;
@@ -66,8 +66,8 @@ public:
     virtual bool Create(const CreateArgs& args) = 0;
     // The host knows the new window now.
     virtual void Created() {}
-    // Loads the pictures the control names, so that missing ones are known early.
-    virtual void LoadPictures() {}
+    // Checks the pictures the control names, so that missing ones are known when it is made.
+    virtual void CheckPictures() {}
     // The controls it holds, for a container.
     virtual const forms::Container* Children() const { return nullptr; }
 

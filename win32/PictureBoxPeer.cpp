@@ -22,15 +22,16 @@ bool PictureBoxPeer::Create(const CreateArgs& args) {
 void PictureBoxPeer::Created() {
     // Later children stand above earlier ones.
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (box_.AutoRedraw()) EnsureImage();
 }
 
-void PictureBoxPeer::LoadPictures() { host_.LoadPicture(box_.Picture()); }
+void PictureBoxPeer::CheckPictures() { host_.CheckPicture(box_.Picture()); }
 
 void PictureBoxPeer::ApplyAppearance() {
-    LoadPictures();
-    if (box_.AutoRedraw()) EnsureImage();
-    // A new background colour or picture clears the persistent image, as Cls does.
+    CheckPictures();
+    // A new background colour or picture clears the persistent image, as Cls does. A box that
+    // has none yet gets it when it is first shown or drawn on (EnsureImage): a hidden box costs
+    // no screen-sized bitmap, and the image starts with the background it would have been
+    // cleared to.
     if (image_ && (box_.BackColor() != imageBack_ || box_.Picture() != imagePicture_)) PaintImageBackground();
 }
 
@@ -67,6 +68,7 @@ void PictureBoxPeer::PaintImageBackground() {
 HDC PictureBoxPeer::PersistentImage() const { return image_ ? image_->Dc() : nullptr; }
 
 void PictureBoxPeer::Paint() {
+    if (box_.AutoRedraw() && !image_) EnsureImage();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd_, &paint);
     RECT client;

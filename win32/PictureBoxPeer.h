@@ -18,7 +18,7 @@ public:
 
     bool Create(const CreateArgs& args) override;
     void Created() override;
-    void LoadPictures() override;
+    void CheckPictures() override;
     const forms::Container* Children() const override { return &box_; }
     void Moved() override;
     void Paint() override;

@@ -247,13 +247,18 @@ HBITMAP CreateBitmapFromPng(std::span<const uint8_t> png) {
     return bitmap;
 }
 
-HBITMAP LoadPngResource(HMODULE module, uint16_t id) {
+std::span<const uint8_t> FindPngResource(HMODULE module, uint16_t id) {
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), kPngResourceType);
-    if (!found) return nullptr;
+    if (!found) return {};
     HGLOBAL loaded = LoadResource(module, found);
     const auto* bytes = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
-    if (!bytes) return nullptr;
-    return CreateBitmapFromPng(std::span<const uint8_t>(bytes, SizeofResource(module, found)));
+    if (!bytes) return {};
+    return {bytes, SizeofResource(module, found)};
+}
+
+HBITMAP LoadPngResource(HMODULE module, uint16_t id) {
+    const std::span<const uint8_t> png = FindPngResource(module, id);
+    return png.empty() ? nullptr : CreateBitmapFromPng(png);
 }
 
 }  // namespace zelvani::win32

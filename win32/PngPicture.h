@@ -22,6 +22,9 @@ inline constexpr uint32_t kPngMaxSide = 8192;
 // nullptr and no bitmap.
 HBITMAP CreateBitmapFromPng(std::span<const uint8_t> png);
 
+// The bytes of the picture ID of type "PNG" in MODULE's resources; empty when it is missing.
+std::span<const uint8_t> FindPngResource(HMODULE module, uint16_t id);
+
 // The picture ID of type "PNG" in MODULE's resources; nullptr when it is missing or undecodable.
 HBITMAP LoadPngResource(HMODULE module, uint16_t id);
 

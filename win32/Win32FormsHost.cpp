@@ -70,7 +70,7 @@ void Win32FormsHost::CreateTree(forms::Control& control) {
     if (!made) return;
     Peer& peer = *made;
     peers_[&control] = std::move(made);
-    peer.LoadPictures();
+    peer.CheckPictures();
 
     CreateParams params{this, &peer};
     CreateArgs args;
@@ -97,8 +97,8 @@ void Win32FormsHost::CreateTree(forms::Control& control) {
     for (const auto& child : children->Children()) CreateTree(*child);
 }
 
-void Win32FormsHost::LoadPicture(const forms::Picture& picture) {
-    if (!pictures_.Load(picture)) missing_.push_back(picture);
+void Win32FormsHost::CheckPicture(const forms::Picture& picture) {
+    if (!pictures_.Has(picture)) missing_.push_back(picture);
 }
 
 // --- changes and drawing -------------------------------------------------------------------

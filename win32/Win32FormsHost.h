@@ -68,7 +68,7 @@ private:
     SIZE ScreenSize() const override { return screen_; }
     FontCache& Fonts() override { return fonts_; }
     PictureCache& Pictures() override { return pictures_; }
-    void LoadPicture(const forms::Picture& picture) override;
+    void CheckPicture(const forms::Picture& picture) override;
     void KeepIcon(OwnedIcon icon) override { windowIcons_.push_back(std::move(icon)); }
     Peer* PeerOf(const forms::Control& control) override { return Find(control); }
     HWND ContainerWindow(const forms::Control& control) const override;

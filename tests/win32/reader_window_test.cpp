@@ -11,6 +11,7 @@
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
 #include "fakes/RecordingMessageBox.h"
+#include "win32/PngPicture.h"
 #include "win32/StringTableTextTable.h"
 #include "win32/Win32CodePage.h"
 #include "win32/Win32FormsHost.h"
@@ -118,6 +119,26 @@ TEST_F(ReaderWindowTest, TheRimOfTheBallTakesNoClickButItsWordsDo) {
 // Counts pixels of one colour in a rectangle of a device context.
 int CountColour(HDC dc, RECT area, COLORREF colour) { return testing::PixelCopy(dc, area).Count(colour); }
 
+TEST_F(ReaderWindowTest, HiddenBoxesGetTheirPersistentImageWhenFirstShownWithTheirPicture) {
+    // The launcher hides the reading view: none of its drawing boxes holds a screen-sized image.
+    for (const forms::PictureBox* box : {form.Pic3, form.Picture1, form.Picture3}) {
+        EXPECT_EQ(host.PersistentImage(*box), nullptr) << box->Name();
+    }
+
+    EnterReadingView();
+    ASSERT_TRUE(Pump([&] { return !GetUpdateRect(host.WindowOf(*form.Pic3), nullptr, FALSE); }));
+    HDC image = host.PersistentImage(*form.Pic3);
+    ASSERT_NE(image, nullptr);
+    const win32::OwnedBitmap catalogue(win32::LoadPngResource(ReaderResources(), IDB_CATALOGUE));
+    ASSERT_TRUE(catalogue);
+    const win32::WindowDc screenDc;
+    const win32::MemoryDc picture(screenDc.Get());
+    const win32::Selection selected(picture.Get(), catalogue.Get());
+    for (const POINT at : {POINT{0, 0}, POINT{1022, 0}, POINT{0, 737}, POINT{1022, 737}, POINT{511, 5}}) {
+        EXPECT_EQ(GetPixel(image, at.x, at.y), GetPixel(picture.Get(), at.x, at.y)) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
     const COLORREF lightBlue = 0x00FF9965, red = 0x000000FF;
     // The title's letters, from (2955, 1000) twips: about 27 characters' width of a 56-point font.
@@ -128,8 +149,7 @@ TEST_F(ReaderWindowTest, TheTitleShowsInItsTwoColoursOverThePicture) {
     const HDC screenDc = screen.Get();
     int pictureBlue = 0, pictureRed = 0;
     {
-        const win32::OwnedBitmap launcher(static_cast<HBITMAP>(
-            LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDB_LAUNCHER), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        const win32::OwnedBitmap launcher(win32::LoadPngResource(ReaderResources(), IDB_LAUNCHER));
         ASSERT_TRUE(launcher);
         const win32::MemoryDc picture(screenDc);
         const win32::Selection selected(picture.Get(), launcher.Get());
