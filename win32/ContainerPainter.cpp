@@ -1,12 +1,25 @@
 #include "win32/ContainerPainter.h"
 
+#include <algorithm>
+
 namespace zelvani::win32 {
 
 void ContainerPainter::Background(HDC dc, const forms::PictureBox& box, const RECT& area) const {
     const OwnedBrush brush(CreateSolidBrush(ToColorRef(box.BackColor())));
-    FillRect(dc, &area, brush.Get());
-    if (HBITMAP picture = host_.Pictures().Bitmap(box.Picture().id); picture && !box.Picture().Empty()) {
-        DrawBitmap(dc, picture, 0, 0, area.right, area.bottom, false);
+    HBITMAP picture = box.Picture().Empty() ? nullptr : host_.Pictures().Bitmap(box.Picture().id);
+    BITMAP info{};
+    if (!picture || !GetObjectW(picture, sizeof info, &info)) {
+        FillRect(dc, &area, brush.Get());
+        return;
+    }
+    // The picture, at its own size from the corner, covers what it covers; the colour fills
+    // only the rest (right of it, and below it).
+    DrawBitmap(dc, picture, 0, 0, area.right, area.bottom, false);
+    const RECT right{std::max<LONG>(area.left, info.bmWidth), area.top, area.right, area.bottom};
+    const RECT below{area.left, std::max<LONG>(area.top, info.bmHeight), std::min<LONG>(area.right, info.bmWidth),
+                     area.bottom};
+    for (const RECT& rest : {right, below}) {
+        if (rest.left < rest.right && rest.top < rest.bottom) FillRect(dc, &rest, brush.Get());
     }
 }
 

@@ -25,9 +25,23 @@ RECT PixelScale::Rect(const forms::TwipsRect& rect) const {
     return {X(rect.left), Y(rect.top), X(rect.Right()), Y(rect.Bottom())};
 }
 
-HFONT FontCache::Get(const forms::Font& font) {
-    for (auto& [known, handle] : fonts_) {
-        if (known == font) return handle.Get();
+HFONT FontCache::Get(const forms::Font& font) { return Find(font).handle.Get(); }
+
+int FontCache::LineHeight(const forms::Font& font) {
+    Made& made = Find(font);
+    if (made.lineHeight < 0) {
+        const WindowDc screen;
+        const Selection selected(screen.Get(), made.handle.Get());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen.Get(), &metrics);
+        made.lineHeight = metrics.tmHeight;
+    }
+    return made.lineHeight;
+}
+
+FontCache::Made& FontCache::Find(const forms::Font& font) {
+    for (Made& made : fonts_) {
+        if (made.font == font) return made;
     }
     LOGFONTW description{};
     description.lfHeight = -static_cast<LONG>(std::lround(font.size * dotsPerInchY_ / 72.0));
@@ -41,8 +55,8 @@ HFONT FontCache::Get(const forms::Font& font) {
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const size_t length = std::min<size_t>(font.name.size(), LF_FACESIZE - 1);
     std::wmemcpy(description.lfFaceName, reinterpret_cast<const wchar_t*>(font.name.data()), length);
-    fonts_.emplace_back(font, OwnedFont(CreateFontIndirectW(&description)));
-    return fonts_.back().second.Get();
+    fonts_.push_back({font, OwnedFont(CreateFontIndirectW(&description))});
+    return fonts_.back();
 }
 
 bool PictureCache::Has(const forms::Picture& picture) {

@@ -33,10 +33,19 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     HFONT Get(const forms::Font& font);
+    // The height of a line in the font (an empty label's height), asked of the system once.
+    int LineHeight(const forms::Font& font);
 
 private:
+    struct Made {
+        forms::Font font;
+        OwnedFont handle;
+        int lineHeight = -1;  // not asked yet
+    };
+    Made& Find(const forms::Font& font);
+
     int dotsPerInchY_;
-    std::vector<std::pair<forms::Font, OwnedFont>> fonts_;
+    std::vector<Made> fonts_;
 };
 
 // The pictures of the program's resources. Each is made when it is first drawn or asked for,

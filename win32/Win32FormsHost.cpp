@@ -108,21 +108,13 @@ void Win32FormsHost::ControlChanged(forms::Control& control, forms::Change what)
 }
 
 forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) {
+    if (text.empty()) return {0, scale_.TwipsY(fonts_.LineHeight(font))};
     const WindowDc screen;
     const Selection selected(screen.Get(), fonts_.Get(font));
-    SIZE size{0, 0};
-    if (text.empty()) {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen.Get(), &metrics);
-        size.cy = metrics.tmHeight;
-    } else {
-        RECT r{0, 0, wrapWidth > 0 ? scale_.X(wrapWidth) : 0, 0};
-        const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
-        DrawTextW(screen.Get(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r,
-                  format);
-        size = {r.right - r.left, r.bottom - r.top};
-    }
-    return {scale_.TwipsX(size.cx), scale_.TwipsY(size.cy)};
+    RECT r{0, 0, wrapWidth > 0 ? scale_.X(wrapWidth) : 0, 0};
+    const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(screen.Get(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, format);
+    return {scale_.TwipsX(r.right - r.left), scale_.TwipsY(r.bottom - r.top)};
 }
 
 void Win32FormsHost::Clear(forms::PictureBox& box) {
