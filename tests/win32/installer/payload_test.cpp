@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "ProgramManifest.h"
 #include "win32/Win32CustomResources.h"
 
 namespace zelvani {
 namespace {
+
+using testing::ManifestOf;
 
 std::vector<uint8_t> ReadFileBytes(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -24,18 +27,6 @@ std::vector<uint8_t> ResourceOf(HMODULE module, const wchar_t* type, WORD id, WO
     if (!found) return {};
     const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(module, found)));
     return bytes ? std::vector<uint8_t>(bytes, bytes + SizeofResource(module, found)) : std::vector<uint8_t>{};
-}
-
-std::string ManifestOf(const char* program) {
-    HMODULE module = LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module) return {};
-    std::string text;
-    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
-        const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
-        if (bytes) text.assign(bytes, SizeofResource(module, found));
-    }
-    FreeLibrary(module);
-    return text;
 }
 
 class SetupPayload : public ::testing::Test {

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "ZelvaniVersion.h"
+#include "ProgramManifest.h"
 
 namespace zelvani {
 namespace {
+
+using testing::ManifestOf;
 
 struct Program {
     const char* path;
@@ -67,18 +70,6 @@ public:
 private:
     std::vector<uint8_t> data_;
 };
-
-std::string ManifestOf(const char* path) {
-    HMODULE module = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module) return {};
-    std::string text;
-    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
-        const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
-        if (bytes) text.assign(bytes, SizeofResource(module, found));
-    }
-    FreeLibrary(module);
-    return text;
-}
 
 TEST(VersionResource, BothProgramsNameTheirMakerProductDescriptionAndTheBuildsVersion) {
     const std::wstring version = Wide(ZELVANI_VERSION_TEXT);
