@@ -76,9 +76,8 @@ std::vector<BadRowBreak> FindBadRowBreaks(std::u16string_view text, reader::Char
         if (between.find(u'\r') != std::u16string_view::npos) continue;  // a new paragraph, not a wrap
         if (!IsOpeningPunctuation(text[above.index]) && !IsClosingPunctuation(text[below.index])) continue;
 
-        const size_t lineStart = text.rfind(u'\n', above.index) == std::u16string_view::npos
-                                     ? 0
-                                     : text.rfind(u'\n', above.index) + 1;
+        // npos + 1 wraps to 0: a paragraph on the text's first line starts at its beginning.
+        const size_t lineStart = text.rfind(u'\n', above.index) + 1;
         size_t lineEnd = text.find(u'\r', below.index);
         if (lineEnd == std::u16string_view::npos) lineEnd = text.size();
         const size_t from = std::max(lineStart, above.index + 1 > kContext ? above.index + 1 - kContext : 0);
