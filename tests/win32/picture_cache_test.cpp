@@ -4,17 +4,14 @@
 #include <windows.h>
 
 #include "GdiObjectCount.h"
+#include "ReaderResources.h"
 #include "resources/art/PictureIds.h"
 #include "win32/GdiResources.h"
 
 namespace zelvani::win32 {
 namespace {
 
-HMODULE ReaderResources() {
-    static HMODULE module =
-        LoadLibraryExA(ZELVANI_READER_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    return module;
-}
+using testing::ReaderResources;
 
 struct Case {
     const char* name;

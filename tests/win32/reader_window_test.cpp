@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "GdiObjectCount.h"
+#include "ReaderResources.h"
 #include "WindowDriver.h"
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
@@ -22,12 +23,7 @@
 namespace zelvani::reader {
 namespace {
 
-// The reader's program file, loaded as data: its pictures and texts.
-HMODULE ReaderResources() {
-    static HMODULE module =
-        LoadLibraryExA(ZELVANI_READER_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    return module;
-}
+using testing::ReaderResources;
 
 class ReaderWindowTest : public ::testing::Test {
 protected:
