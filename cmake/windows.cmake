@@ -15,8 +15,9 @@ include(cmake/layers.cmake)
 
 # The Win32 adapter: the host that shows the forms as real windows and the system services.
 zelvani_layer(zelvani_win32 win32)
+include(cmake/delay-import.cmake)
 target_link_libraries(zelvani_win32 PUBLIC zelvani_forms zelvani_content zelvani_platform
-  PRIVATE comctl32 gdi32 ole32 oleaut32 uuid shell32 comdlg32)
+  PRIVATE gdi32 uuid delay_comctl32 delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
 
 # Every picture the reader's code names must be in its resource script, so that a missing one
 # fails the build instead of leaving a blank control. The highlights are named by arithmetic on

@@ -4,6 +4,8 @@
 
 #include "win32/ContainerPainter.h"
 #include "win32/GdiPolygon.h"
+#include "win32/ImageBackground.h"
+#include "win32/PngPicture.h"
 
 namespace zelvani::win32 {
 
@@ -49,7 +51,9 @@ HDC PictureBoxPeer::EnsureImage() {
                       std::max<LONG>({client.bottom, screen.cy, current.cy})};
     if (image_ && wanted.cx == current.cx && wanted.cy == current.cy) return image_->Dc();
 
-    auto image = std::make_unique<MemoryImage>(WindowDc().Get(), wanted);
+    ImageBitmap bitmap = CreateImageBitmap(wanted);
+    pixels_ = bitmap.pixels;
+    auto image = std::make_unique<MemoryImage>(WindowDc().Get(), std::move(bitmap.bitmap), wanted);
     const bool had = image_ != nullptr;
     if (had) BitBlt(image->Dc(), 0, 0, current.cx, current.cy, image_->Dc(), 0, 0, SRCCOPY);
     image_ = std::move(image);
@@ -59,7 +63,15 @@ HDC PictureBoxPeer::EnsureImage() {
 
 void PictureBoxPeer::PaintImageBackground() {
     const SIZE size = image_->Size();
-    ContainerPainter(host_).Background(image_->Dc(), box_, {0, 0, size.cx, size.cy});
+    // The picture decoded straight into the image when it can be: no decoded copy of it is
+    // kept, and none is copied across.
+    const forms::Picture& picture = box_.Picture();
+    std::span<const uint8_t> png;
+    if (picture.kind == forms::Picture::Kind::Bitmap && picture.id != 0) png = FindPngResource(host_.Resources(), picture.id);
+    GdiFlush();  // drawing the system may still hold back must not land on the new background
+    if (!PaintBackgroundPixels(pixels_, size, ToColorRef(box_.BackColor()), png)) {
+        ContainerPainter(host_).Background(image_->Dc(), box_, {0, 0, size.cx, size.cy});
+    }
     imageBack_ = box_.BackColor();
     imagePicture_ = box_.Picture();
     InvalidateRect(hwnd_, nullptr, FALSE);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "forms/PictureBox.h"
@@ -42,6 +43,7 @@ private:
 
     forms::PictureBox& box_;
     std::unique_ptr<MemoryImage> image_;
+    uint32_t* pixels_ = nullptr;  // the image's memory: 32-bit pixels, rows top-down
     // What the image's background was painted with.
     forms::Colour imageBack_ = 0;
     forms::Picture imagePicture_;

@@ -10,7 +10,7 @@ namespace zelvani::win32 {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr size_t kBytesPerPixel = 3;
+constexpr size_t kBytesPerPixel = 3;  // in the PNG: red, green, blue
 constexpr size_t kChunkFrame = 12;  // length, type and CRC around the data
 
 constexpr uint32_t ChunkType(const char (&name)[5]) {
@@ -111,11 +111,11 @@ bool Unfilter(uint8_t type, uint8_t* row, const uint8_t* prior, size_t length) {
 }
 
 // Inflates the image data as it arrives, chunk by chunk, one row at a time, and writes each
-// finished row into the pixels as blue, green, red.
+// finished row into the pixels as blue, green, red (and a zero byte, in 32-bit pixels).
 class RowInflater {
 public:
-    RowInflater(PngSize size, uint8_t* pixels, size_t stride)
-        : size_(size), pixels_(pixels), stride_(stride),
+    RowInflater(PngSize size, uint8_t* pixels, size_t stride, PixelFormat format)
+        : size_(size), pixels_(pixels), stride_(stride), format_(format),
           previous_(1 + size.width * kBytesPerPixel), current_(previous_.size()) {
         ready_ = inflateInit(&stream_) == Z_OK;
     }
@@ -166,10 +166,19 @@ private:
         uint8_t* rgb = current_.data() + 1;
         if (!Unfilter(current_[0], rgb, previous_.data() + 1, length)) return false;
         uint8_t* out = pixels_ + static_cast<size_t>(row_) * stride_;
-        for (size_t i = 0; i < length; i += kBytesPerPixel) {
-            out[i] = rgb[i + 2];
-            out[i + 1] = rgb[i + 1];
-            out[i + 2] = rgb[i];
+        if (format_ == PixelFormat::Bgr24) {
+            for (size_t i = 0; i < length; i += kBytesPerPixel, out += 3) {
+                out[0] = rgb[i + 2];
+                out[1] = rgb[i + 1];
+                out[2] = rgb[i];
+            }
+        } else {
+            for (size_t i = 0; i < length; i += kBytesPerPixel, out += 4) {
+                out[0] = rgb[i + 2];
+                out[1] = rgb[i + 1];
+                out[2] = rgb[i];
+                out[3] = 0;
+            }
         }
         std::swap(previous_, current_);
         filled_ = 0;
@@ -180,6 +189,7 @@ private:
     PngSize size_;
     uint8_t* pixels_;
     size_t stride_;
+    PixelFormat format_;
     z_stream stream_{};
     bool ready_ = false;
     bool ended_ = false;
@@ -201,15 +211,15 @@ bool ReadPngSize(std::span<const uint8_t> png, PngSize& size) {
     return chunks.Next(header) && ReadHeader(header, size);
 }
 
-bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride) {
+bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride, PixelFormat format) {
     if (!HasSignature(png)) return false;
     ChunkReader chunks(png);
     Chunk chunk;
     PngSize size;
     if (!chunks.Next(chunk) || !ReadHeader(chunk, size)) return false;
-    if (stride < size_t{size.width} * kBytesPerPixel) return false;
+    if (stride < size_t{size.width} * BytesPerPixel(format)) return false;
 
-    RowInflater rows(size, pixels, stride);
+    RowInflater rows(size, pixels, stride, format);
     bool inImageData = false, imageDataDone = false;
     while (chunks.Next(chunk)) {
         if (chunk.type == kImageData) {
@@ -240,7 +250,7 @@ HBITMAP CreateBitmapFromPng(std::span<const uint8_t> png) {
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap || !bits) return nullptr;
     const size_t stride = (size_t{size.width} * kBytesPerPixel + 3) & ~size_t{3};
-    if (!DecodePng(png, static_cast<uint8_t*>(bits), stride)) {
+    if (!DecodePng(png, static_cast<uint8_t*>(bits), stride, PixelFormat::Bgr24)) {
         DeleteObject(bitmap);
         return nullptr;
     }

@@ -28,13 +28,16 @@ std::span<const uint8_t> FindPngResource(HMODULE module, uint16_t id);
 // The picture ID of type "PNG" in MODULE's resources; nullptr when it is missing or undecodable.
 HBITMAP LoadPngResource(HMODULE module, uint16_t id);
 
-// Decodes PNG into PIXELS: HEIGHT rows of WIDTH × 3 bytes (blue, green, red), each STRIDE bytes
-// apart, first row on top. The size must be the one PngSize reports. False when the PNG is
-// not one this decodes; PIXELS may then hold part of the picture.
+// Decodes PNG into PIXELS: HEIGHT rows of WIDTH pixels, each row STRIDE bytes after the one
+// above it, first row on top. A pixel is blue, green, red, and in 32-bit pixels a zero byte
+// after them (as GDI fills a 32-bit bitmap). False when the PNG is not one this decodes; PIXELS
+// may then hold part of the picture.
 struct PngSize {
     uint32_t width = 0, height = 0;
 };
+enum class PixelFormat : uint8_t { Bgr24, Bgrx32 };
+constexpr size_t BytesPerPixel(PixelFormat format) { return format == PixelFormat::Bgr24 ? 3 : 4; }
 bool ReadPngSize(std::span<const uint8_t> png, PngSize& size);
-bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride);
+bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride, PixelFormat format);
 
 }  // namespace zelvani::win32

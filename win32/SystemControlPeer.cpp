@@ -1,9 +1,26 @@
 #include "win32/SystemControlPeer.h"
 
+#include <commctrl.h>
+
 namespace zelvani::win32 {
+
+namespace {
+
+// The common controls are loaded with the first of the system's controls a form shows, not at
+// start-up: a program that shows none (the reader) never loads them.
+void LoadCommonControls() {
+    static const bool loaded = [] {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)loaded;
+}
+
+}  // namespace
 
 bool SystemControlPeer::CreateWindowOf(const wchar_t* windowClass, const std::u16string& text, DWORD exStyle,
                                        DWORD style, const CreateArgs& args) {
+    LoadCommonControls();
     const RECT& r = args.bounds;
     hwnd_ = CreateWindowExW(exStyle, windowClass, Wide(text), style, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, args.parent, nullptr, host_.Instance(), nullptr);

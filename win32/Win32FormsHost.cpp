@@ -39,8 +39,6 @@ Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const pl
       screen_{screen.WidthPixels(), screen.HeightPixels()},
       fonts_(DotsPerInchY()),
       pictures_(resources) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     RegisterClasses(instance_, WindowProc);
 }
 

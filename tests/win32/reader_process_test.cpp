@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "StartedProgram.h"
 
 namespace zelvani {
 namespace {
@@ -169,6 +172,16 @@ TEST(ReaderProgram, AltF4AsksWhetherToExitAndNoKeepsTheWindow) {
     EXPECT_TRUE(Contains(StaticTexts(question), L"你确定退出程序吗?"));
     PostMessageW(question, WM_COMMAND, IDYES, 0);
     EXPECT_EQ(reader.Ended(), std::optional<DWORD>(0));
+}
+
+// The reader shows none of the system's controls: the common controls library stays unloaded,
+// and its start-up does not pay for it.
+TEST(ReaderProgram, ShowsItsWindowWithoutLoadingTheCommonControls) {
+    const testing::StartedProgram reader(ZELVANI_READER_EXE);
+    ASSERT_TRUE(reader.Shown());
+    const std::set<std::wstring> libraries = reader.Libraries();
+    EXPECT_TRUE(libraries.contains(L"user32.dll")) << "the loaded libraries could not be listed";
+    EXPECT_FALSE(libraries.contains(L"comctl32.dll"));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+# System libraries that the programs load when they first call into them instead of at start-up:
+# the common controls (the reader shows none), COM, the shell and the common dialogs (the
+# installer needs them only on its later pages). Each gets a delay-import library made by
+# dlltool from the list of functions the programs call; a call to a function missing from its
+# list fails to link, rather than quietly loading the library at start-up again.
+#
+# zelvani_delay_import(NAME DLL FUNCTION...) makes the library target delay_NAME.
+find_program(ZELVANI_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
+
+function(zelvani_delay_import name dll)
+  set(dir ${CMAKE_BINARY_DIR}/delay-import)
+  set(def ${dir}/${name}.def)
+  set(lib ${dir}/libdelay_${name}.a)
+  list(JOIN ARGN "\n" exports)
+  file(MAKE_DIRECTORY ${dir})
+  file(WRITE ${def}.new "LIBRARY ${dll}\nEXPORTS\n${exports}\n")
+  file(COPY_FILE ${def}.new ${def} ONLY_IF_DIFFERENT)
+  if(NOT EXISTS ${lib} OR ${def} IS_NEWER_THAN ${lib})
+    execute_process(COMMAND ${ZELVANI_DLLTOOL} --input-def ${def} --dllname ${dll} --output-delaylib ${lib}
+      RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "dlltool could not make the delay-import library for ${dll}")
+    endif()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+  add_library(delay_${name} STATIC IMPORTED GLOBAL)
+  set_target_properties(delay_${name} PROPERTIES IMPORTED_LOCATION ${lib})
+endfunction()
+
+zelvani_delay_import(comctl32 comctl32.dll InitCommonControlsEx SetWindowSubclass RemoveWindowSubclass DefSubclassProc)
+zelvani_delay_import(ole32 ole32.dll CoInitializeEx CoUninitialize CoCreateInstance CLSIDFromProgID CoTaskMemFree)
+zelvani_delay_import(oleaut32 oleaut32.dll SysAllocStringLen SysStringLen VariantInit VariantClear)
+zelvani_delay_import(shell32 shell32.dll SHBrowseForFolderA SHGetPathFromIDListA ShellExecuteA)
+zelvani_delay_import(comdlg32 comdlg32.dll GetOpenFileNameA GetSaveFileNameA ChooseColorA)
