@@ -60,11 +60,30 @@ Label& TextLabel(Label& label, Twips left, Twips top, std::u16string caption, Fo
 }
 
 void Label::Refit() {
-    if (!autoSize_) return;
+    fitDue_ = autoSize_ && AttachedHost();
+    if (fitDue_) Changed(Change::Geometry);
+}
+
+TwipsRect Label::Bounds() const {
+    if (fitDue_) Fit();
+    return Control::Bounds();
+}
+
+void Label::Move(Twips left, Twips top, Twips width, Twips height) {
+    // A place and size given after the caption changed win over its measured size, as they
+    // would had the caption been measured at once.
+    fitDue_ = false;
+    Control::Move(left, top, width, height);
+}
+
+void Label::Fit() const {
+    fitDue_ = false;
     Host* host = AttachedHost();
     if (!host) return;
-    const TwipsSize size = host->MeasureText(caption_, font_, wordWrap_ ? Width() : 0);
-    Move(Left(), Top(), wordWrap_ ? Width() : size.width, size.height);
+    const TwipsRect now = Control::Bounds();
+    const TwipsSize size = host->MeasureText(caption_, font_, wordWrap_ ? now.width : 0);
+    // Only the stored size changes: the host already heard of the change that made it due.
+    const_cast<Label*>(this)->StoreBounds({now.left, now.top, wordWrap_ ? now.width : size.width, size.height});
 }
 
 }  // namespace zelvani::forms

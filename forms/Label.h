@@ -9,6 +9,9 @@ enum class Alignment : uint8_t { Left, Right, Centre };
 // A windowless text. With AutoSize it takes the size of its text (measured by the host);
 // otherwise the text breaks into lines within its width. A label takes clicks over its whole
 // rectangle, with or without text, transparent or not.
+//
+// The measuring waits until the label's bounds are first asked for (to paint it, to find what
+// the mouse is over, or by the program): a label on a page nobody has opened costs no font.
 class Label final : public Control {
 public:
     Label(std::string name, int16_t index) : Control(ControlKind::Label, std::move(name), index) {}
@@ -34,10 +37,16 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
 
-    // Measures the caption again (the host calls it once it can measure).
+    // Measures the caption again, when its bounds are next asked for (the host calls it once it
+    // can measure).
     void Refit();
 
+    TwipsRect Bounds() const override;
+    void Move(Twips left, Twips top, Twips width, Twips height) override;
+
 private:
+    void Fit() const;
+
     std::u16string caption_;
     Font font_;
     Colour foreColor_ = kWindowTextColour;
@@ -46,6 +55,7 @@ private:
     forms::Alignment alignment_ = forms::Alignment::Left;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    mutable bool fitDue_ = false;  // the caption's measured size not taken yet
 };
 
 // Makes `label` a transparent label at (left, top) that takes the size of its text.

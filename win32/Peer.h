@@ -40,7 +40,7 @@ protected:
 // Where a windowed control's window goes.
 struct CreateArgs {
     HWND parent = nullptr;     // nothing for a top-level form
-    RECT bounds{};             // pixels, in the parent's inner area (on the screen for a form)
+    RECT bounds{};             // windowed controls: pixels, in the parent's inner area (on the screen for a form)
     DWORD childStyle = 0;      // a child window's common style, visibility included
     void* createParams = nullptr;  // for the host's own window classes: reaches WM_NCCREATE
 };

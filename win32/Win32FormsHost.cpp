@@ -73,7 +73,9 @@ void Win32FormsHost::CreateTree(forms::Control& control) {
     CreateParams params{this, &peer};
     CreateArgs args;
     args.parent = ContainerWindow(control);
-    args.bounds = scale_.Rect(control.Bounds());
+    // Windowless controls are placed when they are painted: asking a label's bounds here would
+    // measure its text before anyone needs it.
+    if (control.IsWindowed()) args.bounds = scale_.Rect(control.Bounds());
     args.childStyle = WS_CHILD | WS_CLIPSIBLINGS | (control.Visible() ? WS_VISIBLE : 0);
     args.createParams = &params;
     if (!peer.Create(args)) {

@@ -36,10 +36,12 @@ public:
     std::vector<const forms::Control*> focused;
     int closeRequests = 0;
     int changes = 0;
+    int measured = 0;  // texts measured
 
     // Text is as wide as its characters at one em each (points × 20 twips) and one and a
     // quarter em high; wrapped text breaks at the wrap width.
     forms::TwipsSize MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) override {
+        ++measured;
         const forms::Twips em = static_cast<forms::Twips>(std::lround(font.size * 20));
         const forms::Twips lineHeight = em + em / 4;
         const forms::Twips width = static_cast<forms::Twips>(text.size()) * em;

@@ -129,6 +129,37 @@ TEST_F(FormsTest, SelfSizingLabelsAreMeasuredOnceTheHostCanMeasure) {
     EXPECT_EQ(fixed.Bounds(), (TwipsRect{0, 0, 700, 300}));
 }
 
+// A label's text is measured when its bounds are first asked for, once for all the changes
+// before, and a place given in the meantime wins as it would had the text been measured at once.
+TEST_F(FormsTest, LabelsAreMeasuredWhenTheirBoundsAreFirstAskedFor) {
+    PictureBox& page = form.Add<PictureBox>("page");
+    page.Move(0, 0, 5000, 5000);
+    page.SetVisible(false);
+    Label& label = TextLabel(page.Add<Label>("label"), 100, 200, u"软件介绍", Font{u"宋体", 12});
+    Attach();
+    form.Show();
+    EXPECT_EQ(host.measured, 0) << "a label on a hidden page measured with the form";
+
+    label.SetCaption(u"点击");
+    label.SetCaption(u"退出程序");
+    EXPECT_EQ(host.measured, 0);
+    EXPECT_EQ(label.Bounds(), (TwipsRect{100, 200, 4 * 240, 300}));
+    EXPECT_EQ(label.Width(), 4 * 240);
+    EXPECT_EQ(host.measured, 1);
+
+    label.SetCaption(u"退出");
+    label.Move(10, 20, 30, 40);
+    EXPECT_EQ(label.Bounds(), (TwipsRect{10, 20, 30, 40}));
+    label.SetCaption(u"一二三");
+    label.SetLeft(5);  // keeps the measured size
+    EXPECT_EQ(label.Bounds(), (TwipsRect{5, 20, 3 * 240, 300}));
+
+    label.SetFont(Font{u"宋体", 9});
+    page.SetVisible(true);
+    EXPECT_EQ(host.Find(form, 5 + 3 * 180 - 1, 20 + 10), &label) << "the mouse finds it at its new size";
+    EXPECT_EQ(host.Find(form, 5 + 3 * 180 + 1, 20 + 10), &page);
+}
+
 TEST_F(FormsTest, KeyPreviewLetsTheFormSeeKeysFirstWithoutTakingThem) {
     PictureBox& box = form.Add<PictureBox>("box");
     std::vector<std::string> seen;
