@@ -30,4 +30,16 @@ void ContainerPainter::Controls(HDC dc, const forms::Container& container) const
     }
 }
 
+RECT ContainerPainter::ControlsArea(const forms::Container& container) const {
+    RECT area{};
+    for (const auto& child : container.Children()) {
+        if (!child->Visible()) continue;
+        const Peer* peer = host_.PeerOf(*child);
+        if (!peer) continue;
+        const RECT painted = peer->PaintedArea();
+        UnionRect(&area, &area, &painted);
+    }
+    return area;
+}
+
 }  // namespace zelvani::win32

@@ -15,6 +15,9 @@ public:
 
     void Background(HDC dc, const forms::PictureBox& box, const RECT& area) const;
     void Controls(HDC dc, const forms::Container& container) const;
+    // Where the container's visible windowless controls may paint: the smallest rectangle that
+    // holds all their painted areas; empty when none paints.
+    RECT ControlsArea(const forms::Container& container) const;
 
 private:
     PeerHost& host_;

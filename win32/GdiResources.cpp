@@ -111,7 +111,10 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, boo
     const Selection selected(source.Get(), bitmap);
     if (stretch) {
         SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
+        // Halftoning wants the brush origin set again after the mode; the painter's stays.
+        POINT origin{};
+        GetBrushOrgEx(dc, &origin);
+        SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
         StretchBlt(dc, x, y, width, height, source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
     } else {
         BitBlt(dc, x, y, std::min<int>(width, info.bmWidth), std::min<int>(height, info.bmHeight), source.Get(), 0, 0,

@@ -1,5 +1,7 @@
 #include "win32/ImagePeer.h"
 
+#include <algorithm>
+
 namespace zelvani::win32 {
 
 ImagePeer::ImagePeer(PeerHost& host, forms::Control& control)
@@ -20,6 +22,19 @@ void ImagePeer::PaintOn(HDC dc) const {
         DrawIconEx(dc, r.left, r.top, icon, image_.Stretch() ? width : own.cx, image_.Stretch() ? height : own.cy, 0,
                    nullptr, DI_NORMAL);
     }
+}
+
+RECT ImagePeer::PaintedArea() const {
+    const forms::Picture& picture = image_.Picture();
+    if (picture.Empty()) return {};
+    RECT area = host_.Scale().Rect(image_.Bounds());
+    // A bitmap is stretched to the rectangle or cut at it; an icon not stretched keeps its own size.
+    if (picture.kind == forms::Picture::Kind::Icon && !image_.Stretch()) {
+        const SIZE own = host_.Pictures().SizeOf(picture);
+        area.right = std::max(area.right, area.left + own.cx);
+        area.bottom = std::max(area.bottom, area.top + own.cy);
+    }
+    return area;
 }
 
 }  // namespace zelvani::win32

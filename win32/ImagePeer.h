@@ -10,6 +10,7 @@ public:
     ImagePeer(PeerHost& host, forms::Control& control);
     void CheckPictures() override { host_.CheckPicture(image_.Picture()); }
     void PaintOn(HDC dc) const override;
+    RECT PaintedArea() const override;
 
 private:
     const forms::Image& image_;

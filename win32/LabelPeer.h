@@ -9,8 +9,11 @@ class LabelPeer final : public WindowlessPeer {
 public:
     LabelPeer(PeerHost& host, forms::Control& control);
     void PaintOn(HDC dc) const override;
+    RECT PaintedArea() const override;
 
 private:
+    UINT Format() const;
+
     const forms::Label& label_;
 };
 

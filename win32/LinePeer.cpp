@@ -15,4 +15,13 @@ void LinePeer::PaintOn(HDC dc) const {
     LineTo(dc, scale.X(line_.X2()), scale.Y(line_.Y2()));
 }
 
+RECT LinePeer::PaintedArea() const {
+    const PixelScale& scale = host_.Scale();
+    const int x1 = scale.X(line_.X1()), y1 = scale.Y(line_.Y1()), x2 = scale.X(line_.X2()), y2 = scale.Y(line_.Y2());
+    RECT area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    const int pen = std::max<int>(1, line_.BorderWidth());
+    InflateRect(&area, pen, pen);
+    return area;
+}
+
 }  // namespace zelvani::win32

@@ -9,6 +9,7 @@ class LinePeer final : public WindowlessPeer {
 public:
     LinePeer(PeerHost& host, forms::Control& control);
     void PaintOn(HDC dc) const override;
+    RECT PaintedArea() const override;
 
 private:
     const forms::Line& line_;

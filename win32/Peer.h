@@ -89,6 +89,9 @@ public:
 
     // Painting a windowless control onto its container.
     virtual void PaintOn(HDC /*dc*/) const {}
+    // The part of its container, in the container's pixels, that PaintOn may touch (or more,
+    // never less); empty when it paints nothing.
+    virtual RECT PaintedArea() const { return {}; }
 
     // Drawing on a form or picture box.
     virtual void Clear() {}

@@ -85,20 +85,43 @@ void PictureBoxPeer::Paint() {
     HDC dc = BeginPaint(hwnd_, &paint);
     RECT client;
     GetClientRect(hwnd_, &client);
-    const int width = std::max<int>(1, client.right), height = std::max<int>(1, client.bottom);
+    const ContainerPainter painter(host_);
+    // Every pixel reaches the screen once, in its final colour: where windowless controls paint
+    // the picture is composed off the screen and shown at once, and the rest of the background
+    // goes straight to the screen around it. The composed area is the controls' whole area even
+    // when less needs painting: cut where the client area does not cut it, a stretched picture
+    // would come out different.
+    RECT composed = painter.ControlsArea(box_);
+    IntersectRect(&composed, &composed, &client);
     {
-        // Composed off the screen, then shown at once.
+        const int saved = SaveDC(dc);
+        ExcludeClipRect(dc, composed.left, composed.top, composed.right, composed.bottom);
+        PaintBackground(dc, painter, client);
+        RestoreDC(dc, saved);
+    }
+    if (!IsRectEmpty(&composed)) {
+        const int width = composed.right - composed.left, height = composed.bottom - composed.top;
         const MemoryImage back(dc, {width, height});
-        const ContainerPainter painter(host_);
-        if (image_) {
-            BitBlt(back.Dc(), 0, 0, width, height, image_->Dc(), 0, 0, SRCCOPY);
-        } else {
-            painter.Background(back.Dc(), box_, client);
-        }
+        // Drawn in the window's coordinates: the buffer's corner stands at the composed area's,
+        // and patterns line up with the window's as if the buffer covered all of it.
+        SetViewportOrgEx(back.Dc(), -composed.left, -composed.top, nullptr);
+        SetBrushOrgEx(back.Dc(), (8 - composed.left % 8) % 8, (8 - composed.top % 8) % 8, nullptr);
+        PaintBackground(back.Dc(), painter, composed);
         painter.Controls(back.Dc(), box_);
-        BitBlt(dc, 0, 0, width, height, back.Dc(), 0, 0, SRCCOPY);
+        BitBlt(dc, composed.left, composed.top, width, height, back.Dc(), composed.left, composed.top, SRCCOPY);
     }
     EndPaint(hwnd_, &paint);
+}
+
+void PictureBoxPeer::PaintBackground(HDC dc, const ContainerPainter& painter, const RECT& area) const {
+    if (image_) {
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, image_->Dc(), area.left,
+               area.top, SRCCOPY);
+    } else {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        painter.Background(dc, box_, client);
+    }
 }
 
 void PictureBoxPeer::Clear() {

@@ -7,6 +7,8 @@
 
 namespace zelvani::win32 {
 
+class ContainerPainter;
+
 // A picture box: a window of the host's own class that paints its background and its windowless
 // controls, keeps a persistent image of what is drawn on it while AutoRedraw is on, and turns
 // mouse input into the events of the control under the mouse. A form is one too.
@@ -40,6 +42,8 @@ protected:
 
 private:
     void PaintImageBackground();
+    // The persistent image, or without one the colour and picture, over AREA of the window.
+    void PaintBackground(HDC dc, const ContainerPainter& painter, const RECT& area) const;
 
     forms::PictureBox& box_;
     std::unique_ptr<MemoryImage> image_;

@@ -86,4 +86,12 @@ void ShapePeer::PaintOn(HDC dc) const {
     SetROP2(dc, oldRop);
 }
 
+RECT ShapePeer::PaintedArea() const {
+    // The pen stands on the outline, half of it outside.
+    RECT area = host_.Scale().Rect(shape_.Bounds());
+    const int pen = std::max<int>(1, shape_.GetLook().borderWidth);
+    InflateRect(&area, pen, pen);
+    return area;
+}
+
 }  // namespace zelvani::win32

@@ -9,6 +9,7 @@ class ShapePeer final : public WindowlessPeer {
 public:
     ShapePeer(PeerHost& host, forms::Control& control);
     void PaintOn(HDC dc) const override;
+    RECT PaintedArea() const override;
 
 private:
     const forms::Shape& shape_;
