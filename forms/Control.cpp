@@ -44,6 +44,13 @@ bool Control::IsShown() const {
     return true;
 }
 
+bool Control::ShowsWithItsForm() const {
+    for (const Control* control = this; control->parent_; control = control->parent_) {
+        if (!control->visible_) return false;
+    }
+    return true;
+}
+
 void Control::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

@@ -63,6 +63,8 @@ public:
     void SetVisible(bool visible);
     // Visible itself and inside visible containers up to the form.
     bool IsShown() const;
+    // The same, the form's own visibility aside: whether it shows whenever its form does.
+    bool ShowsWithItsForm() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "win32/FormPeer.h"
 #include "win32/PeerFactory.h"
 #include "win32/PictureBoxPeer.h"
@@ -62,8 +64,29 @@ void Win32FormsHost::ControlAdded(forms::Control& control) {
     CreateTree(control);
 }
 
+namespace {
+
+bool IsSystemControl(const forms::Control& control) {
+    switch (control.Kind()) {
+        case forms::ControlKind::TextBox:
+        case forms::ControlKind::OptionButton:
+        case forms::ControlKind::CheckBox:
+        case forms::ControlKind::CommandButton: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void Win32FormsHost::CreateTree(forms::Control& control) {
     if (Find(control)) return;
+    // The first of the system's controls loads their library, and an edit box its fonts and
+    // text services: tens of milliseconds and megabytes that a hidden page need not cost yet.
+    if (IsSystemControl(control) && !control.ShowsWithItsForm()) {
+        const bool known = std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.control == &control; });
+        if (!known) deferred_.push_back({&control, control.RootForm()});
+        return;
+    }
     std::unique_ptr<Peer> made = MakePeer(*this, control);
     if (!made) return;
     Peer& peer = *made;
@@ -105,6 +128,30 @@ void Win32FormsHost::CheckPicture(const forms::Picture& picture) {
 
 void Win32FormsHost::ControlChanged(forms::Control& control, forms::Change what) {
     if (Peer* peer = Find(control)) peer->Apply(what);
+    if (what == forms::Change::Visibility && control.Visible() && !deferred_.empty()) CreateDeferredShown();
+}
+
+void Win32FormsHost::CreateDeferredShown() {
+    std::vector<forms::Control*> shown;
+    std::erase_if(deferred_, [&](const Deferred& d) {
+        if (!d.control->ShowsWithItsForm() || !ContainerWindow(*d.control)) return false;
+        shown.push_back(d.control);
+        return true;
+    });
+    for (forms::Control* control : shown) {
+        CreateTree(*control);
+        HWND hwnd = WindowOf(*control);
+        if (!hwnd) continue;
+        // In the stacking order of its siblings: below the first later one that has a window.
+        const auto& siblings = control->Parent()->Children();
+        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == control; });
+        for (++at; at != siblings.end(); ++at) {
+            if (HWND above = WindowOf(**at)) {
+                SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                break;
+            }
+        }
+    }
 }
 
 forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) {
@@ -202,15 +249,19 @@ void Win32FormsHost::Forget(HWND hwnd) {
     const Peer* gone = found->second;
     byHandle_.erase(found);
     // Only addresses are compared: the controls themselves may be gone already.
+    const forms::Control* goneControl = nullptr;
     for (auto entry = peers_.begin(); entry != peers_.end();) {
         const Peer& peer = *entry->second;
         if (&peer != gone && peer.PaintedBy() != hwnd) {
             ++entry;
             continue;
         }
+        if (&peer == gone) goneControl = entry->first;
         if (pressed_ == entry->first) pressed_ = nullptr;
         entry = peers_.erase(entry);
     }
+    // A form's window gone: its controls that never showed are forgotten with it.
+    std::erase_if(deferred_, [&](const Deferred& d) { return d.form == goneControl; });
 }
 
 // --- messages ------------------------------------------------------------------------------

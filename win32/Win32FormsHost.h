@@ -80,6 +80,8 @@ private:
     LRESULT Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateTree(forms::Control& control);
+    // Makes the windows of the system controls that were put off and now show with their form.
+    void CreateDeferredShown();
     Peer* Find(const forms::Control& control) const;
     Peer* Find(HWND hwnd) const;
     void Register(Peer& peer, HWND hwnd);
@@ -96,6 +98,13 @@ private:
     std::map<const forms::Control*, std::unique_ptr<Peer>> peers_;
     std::map<HWND, Peer*> byHandle_;
     std::vector<forms::Picture> missing_;
+    // System controls whose windows are put off until they show with their form (a page of a
+    // wizard not reached yet), each with its form.
+    struct Deferred {
+        forms::Control* control;
+        const forms::Control* form;
+    };
+    std::vector<Deferred> deferred_;
     std::vector<OwnedIcon> windowIcons_;
     forms::Control* pressed_ = nullptr;
     bool quitWhenClosed_ = true;

@@ -74,6 +74,11 @@ TEST_F(FormsTest, WindowedChildrenStandAboveWindowlessOnesAndHideWhatTheyCover) 
     EXPECT_EQ(ClickedName(1100, 1100), "launcher");
     EXPECT_FALSE(inside.IsShown());
     EXPECT_TRUE(inside.Visible());
+    EXPECT_FALSE(inside.ShowsWithItsForm());
+    cover.SetVisible(true);
+    form.SetVisible(false);
+    EXPECT_FALSE(inside.IsShown());
+    EXPECT_TRUE(inside.ShowsWithItsForm()) << "it shows again when its form does";
 }
 
 TEST_F(FormsTest, ControlArraysServeEveryElementWithOneHandlerThatGetsTheIndex) {
