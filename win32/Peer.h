@@ -23,7 +23,7 @@ public:
     virtual SIZE ScreenSize() const = 0;
     virtual FontCache& Fonts() = 0;
     virtual PictureCache& Pictures() = 0;
-    // Notes a picture the resources lack; the picture itself is made when first drawn.
+    // Notes a picture a control names; the picture itself is made when first drawn.
     virtual void CheckPicture(const forms::Picture& picture) = 0;
     // Keeps a window's icon until the host goes.
     virtual void KeepIcon(OwnedIcon icon) = 0;

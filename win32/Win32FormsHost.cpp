@@ -78,7 +78,7 @@ bool IsSystemControl(const forms::Control& control) {
 
 }  // namespace
 
-void Win32FormsHost::CreateTree(forms::Control& control) {
+void Win32FormsHost::CreateTree(forms::Control& control, bool insideNew) {
     if (Find(control)) return;
     // The first of the system's controls loads their library, and an edit box its fonts and
     // text services: tens of milliseconds and megabytes that a hidden page need not cost yet.
@@ -114,14 +114,24 @@ void Win32FormsHost::CreateTree(forms::Control& control) {
     }
     const forms::Container* children = peer.Children();
     if (!children) {
-        if (args.parent) InvalidateRect(args.parent, nullptr, FALSE);
+        if (args.parent && !insideNew) InvalidateRect(args.parent, nullptr, FALSE);
         return;
     }
-    for (const auto& child : children->Children()) CreateTree(*child);
+    for (const auto& child : children->Children()) CreateTree(*child, true);
 }
 
 void Win32FormsHost::CheckPicture(const forms::Picture& picture) {
-    if (!pictures_.Has(picture)) missing_.push_back(picture);
+    // Only noted: looking every control's picture up in the resources would cost the start-up
+    // a few milliseconds for a question only MissingPictures asks.
+    if (!picture.Empty() && std::find(named_.begin(), named_.end(), picture) == named_.end()) named_.push_back(picture);
+}
+
+std::vector<forms::Picture> Win32FormsHost::MissingPictures() {
+    std::vector<forms::Picture> missing;
+    for (const forms::Picture& picture : named_) {
+        if (!pictures_.Has(picture)) missing.push_back(picture);
+    }
+    return missing;
 }
 
 // --- changes and drawing -------------------------------------------------------------------

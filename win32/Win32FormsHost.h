@@ -54,7 +54,7 @@ public:
     HDC PersistentImage(const forms::Control& box) const;
     const PixelScale& Scale() const override { return scale_; }
     // Pictures the controls name that the resources lack.
-    const std::vector<forms::Picture>& MissingPictures() const { return missing_; }
+    std::vector<forms::Picture> MissingPictures();
 
 private:
     struct CreateParams {
@@ -79,7 +79,8 @@ private:
                                         DWORD_PTR data);
     LRESULT Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateTree(forms::Control& control);
+    // INSIDE_NEW: the control's container was made in the same pass, and will be painted whole.
+    void CreateTree(forms::Control& control, bool insideNew = false);
     // Makes the windows of the system controls that were put off and now show with their form.
     void CreateDeferredShown();
     Peer* Find(const forms::Control& control) const;
@@ -97,7 +98,7 @@ private:
     PictureCache pictures_;
     std::map<const forms::Control*, std::unique_ptr<Peer>> peers_;
     std::map<HWND, Peer*> byHandle_;
-    std::vector<forms::Picture> missing_;
+    std::vector<forms::Picture> named_;  // every picture a control has named
     // System controls whose windows are put off until they show with their form (a page of a
     // wizard not reached yet), each with its form.
     struct Deferred {
