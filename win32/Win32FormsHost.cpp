@@ -110,6 +110,7 @@ void Win32FormsHost::CreateTree(forms::Control& control, bool insideNew) {
             Register(peer, hwnd);
             SetWindowSubclass(hwnd, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
+        if (!control.Enabled()) EnableWindow(hwnd, FALSE);  // disabled before its window was made
         peer.Created();
     }
     const forms::Container* children = peer.Children();

@@ -48,10 +48,12 @@ TEST(DeferredSystemControls, GetTheirWindowsWhenTheirPageFirstShows) {
     EXPECT_EQ(host->WindowOf(onPage), nullptr) << "the hidden page's text box is made with the form";
 
     onPage.SetText(u"C:\\Zelvani");
+    onPage.SetEnabled(false);
     page.SetVisible(true);
     HWND edit = host->WindowOf(onPage);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(IsWindowVisible(edit));
+    EXPECT_FALSE(IsWindowEnabled(edit));
     EXPECT_EQ(TextOf(edit), L"C:\\Zelvani");
     EXPECT_EQ(GetWindow(host->WindowOf(over), GW_HWNDNEXT), edit) << "not right below its later sibling";
 
