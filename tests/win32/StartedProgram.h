@@ -8,6 +8,30 @@
 
 namespace zelvani::testing {
 
+// The visible top-level window of a process with the given class, or nothing.
+inline HWND VisibleWindowOf(DWORD process, const wchar_t* className) {
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        HWND found;
+    } search{process, className, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hwnd, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (owner == s.process && IsWindowVisible(hwnd) && std::wstring(name) == s.className) {
+                s.found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // A program started for a test, waited for until its form's window shows, and ended when the
 // test ends.
 class StartedProgram {
@@ -55,24 +79,7 @@ public:
     }
 
 private:
-    bool FormShown() const {
-        struct Search {
-            DWORD process;
-            bool found;
-        } search{info_.dwProcessId, false};
-        EnumWindows(
-            [](HWND hwnd, LPARAM data) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(hwnd, &owner);
-                wchar_t name[32] = {};
-                GetClassNameW(hwnd, name, 32);
-                s.found = owner == s.process && IsWindowVisible(hwnd) && std::wstring(name) == L"ZelvaniForm";
-                return !s.found;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
+    bool FormShown() const { return VisibleWindowOf(info_.dwProcessId, L"ZelvaniForm") != nullptr; }
 
     PROCESS_INFORMATION info_{};
     bool shown_ = false;

@@ -10,6 +10,7 @@
 
 #include "forms/Container.h"
 #include "win32/GdiOwners.h"
+#include "win32/ImageBackground.h"
 #include "win32/Win32FormsHost.h"
 
 namespace zelvani::testing {
@@ -18,7 +19,7 @@ namespace zelvani::testing {
 class PixelCopy {
 public:
     PixelCopy(HDC source, const RECT& area)
-        : width_(area.right - area.left), height_(area.bottom - area.top), image_(source, MakeBitmap(source), {width_, height_}) {
+        : width_(area.right - area.left), height_(area.bottom - area.top), image_(source, MakeBitmap(), {width_, height_}) {
         BitBlt(image_.Dc(), 0, 0, width_, height_, source, area.left, area.top, SRCCOPY);
         GdiFlush();
     }
@@ -60,13 +61,10 @@ public:
     }
 
 private:
-    win32::OwnedBitmap MakeBitmap(HDC source) {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        win32::OwnedBitmap bitmap(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<const uint32_t*>(bits);
-        return bitmap;
+    win32::OwnedBitmap MakeBitmap() {
+        win32::ImageBitmap made = win32::CreateImageBitmap({width_, height_});
+        bits_ = made.pixels;
+        return std::move(made.bitmap);
     }
 
     int width_, height_;

@@ -54,34 +54,10 @@ private:
     bool started_ = false;
 };
 
-// The visible top-level window of a process with the given class, or nothing.
-HWND WindowOf(DWORD process, const wchar_t* className) {
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{process, className, nullptr};
-    EnumWindows(
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hwnd, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(hwnd, name, 64);
-            if (owner == s.process && IsWindowVisible(hwnd) && std::wstring(name) == s.className) {
-                s.found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Polls, bounded, until the window appears.
 HWND AwaitWindow(DWORD process, const wchar_t* className) {
     for (int round = 0; round < 600; ++round) {
-        if (HWND hwnd = WindowOf(process, className)) return hwnd;
+        if (HWND hwnd = testing::VisibleWindowOf(process, className)) return hwnd;
         Sleep(50);
     }
     return nullptr;
@@ -135,7 +111,7 @@ TEST(ReaderProgram, ASecondStartShowsTheMessageAndEndsWithoutTouchingTheFirst) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(TextOf(message), L"提示");
     EXPECT_TRUE(Contains(StaticTexts(message), L"程序已在运行中"));
-    EXPECT_EQ(WindowOf(second.Id(), L"ZelvaniForm"), nullptr);  // its window is never shown
+    EXPECT_EQ(testing::VisibleWindowOf(second.Id(), L"ZelvaniForm"), nullptr);  // its window is never shown
 
     PostMessageW(message, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(second.Ended(), std::optional<DWORD>(0));
@@ -144,7 +120,7 @@ TEST(ReaderProgram, ASecondStartShowsTheMessageAndEndsWithoutTouchingTheFirst) {
     RECT still;
     GetWindowRect(main, &still);
     EXPECT_TRUE(EqualRect(&placed, &still));
-    EXPECT_EQ(WindowOf(first.Id(), L"#32770"), nullptr);
+    EXPECT_EQ(testing::VisibleWindowOf(first.Id(), L"#32770"), nullptr);
 }
 
 TEST(ReaderProgram, AltF4AsksWhetherToExitAndNoKeepsTheWindow) {
