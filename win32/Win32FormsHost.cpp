@@ -64,27 +64,14 @@ void Win32FormsHost::ControlAdded(forms::Control& control) {
     CreateTree(control);
 }
 
-namespace {
-
-bool IsSystemControl(const forms::Control& control) {
-    switch (control.Kind()) {
-        case forms::ControlKind::TextBox:
-        case forms::ControlKind::OptionButton:
-        case forms::ControlKind::CheckBox:
-        case forms::ControlKind::CommandButton: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
-void Win32FormsHost::CreateTree(forms::Control& control, bool insideNew) {
+void Win32FormsHost::CreateTree(forms::Control& control, bool insideNew, bool putOffAnew) {
     if (Find(control)) return;
-    // The first of the system's controls loads their library, and an edit box its fonts and
-    // text services: tens of milliseconds and megabytes that a hidden page need not cost yet.
-    if (IsSystemControl(control) && !control.ShowsWithItsForm()) {
-        const bool known = std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.control == &control; });
-        if (!known) deferred_.push_back({&control, control.RootForm()});
+    // A window inside a form that does not show with it (a page not opened yet) is made when it
+    // first shows or is drawn on, and everything in it with it: the first of the system's
+    // controls loads their library and an edit box its fonts and text services, and every
+    // window of a hidden page costs the start-up its share of the window system's work.
+    if (putOffAnew && control.Parent() && control.IsWindowed() && !control.ShowsWithItsForm()) {
+        if (!IsPutOff(control)) deferred_.push_back({&control, control.RootForm()});
         return;
     }
     std::unique_ptr<Peer> made = MakePeer(*this, control);
@@ -128,6 +115,8 @@ void Win32FormsHost::CheckPicture(const forms::Picture& picture) {
 }
 
 std::vector<forms::Picture> Win32FormsHost::MissingPictures() {
+    // The windows put off name their pictures when they are made.
+    while (!deferred_.empty()) CreateDeferred(*deferred_.front().control);
     std::vector<forms::Picture> missing;
     for (const forms::Picture& picture : named_) {
         if (!pictures_.Has(picture)) missing.push_back(picture);
@@ -144,24 +133,44 @@ void Win32FormsHost::ControlChanged(forms::Control& control, forms::Change what)
 
 void Win32FormsHost::CreateDeferredShown() {
     std::vector<forms::Control*> shown;
-    std::erase_if(deferred_, [&](const Deferred& d) {
-        if (!d.control->ShowsWithItsForm() || !ContainerWindow(*d.control)) return false;
-        shown.push_back(d.control);
-        return true;
-    });
-    for (forms::Control* control : shown) {
-        CreateTree(*control);
-        HWND hwnd = WindowOf(*control);
-        if (!hwnd) continue;
-        // In the stacking order of its siblings: below the first later one that has a window.
-        const auto& siblings = control->Parent()->Children();
-        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == control; });
-        for (++at; at != siblings.end(); ++at) {
-            if (HWND above = WindowOf(**at)) {
-                SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                break;
-            }
+    for (const Deferred& d : deferred_) {
+        if (d.control->ShowsWithItsForm()) shown.push_back(d.control);
+    }
+    for (forms::Control* control : shown) CreateDeferred(*control);
+}
+
+bool Win32FormsHost::IsPutOff(const forms::Control& control) const {
+    return std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.control == &control; });
+}
+
+void Win32FormsHost::CreateDeferred(forms::Control& control) {
+    std::erase_if(deferred_, [&](const Deferred& d) { return d.control == &control; });
+    if (!ContainerWindow(control)) return;
+    CreateTree(control, false, false);
+    HWND hwnd = WindowOf(control);
+    if (!hwnd) return;
+    // In the stacking order of its siblings: below the first later one that has a window.
+    const auto& siblings = control.Parent()->Children();
+    auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &control; });
+    for (++at; at != siblings.end(); ++at) {
+        if (HWND above = WindowOf(**at)) {
+            SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
         }
+    }
+}
+
+Peer* Win32FormsHost::Made(forms::Control& control) {
+    // The control, or a container it is in, was put off: made now that something needs it, the
+    // outermost first (a put-off window's container has a window).
+    for (;;) {
+        if (Peer* peer = Find(control)) return peer;
+        forms::Control* putOff = nullptr;
+        for (forms::Control* c = &control; c && !putOff; c = c->Parent()) {
+            if (IsPutOff(*c)) putOff = c;
+        }
+        if (!putOff) return nullptr;
+        CreateDeferred(*putOff);
     }
 }
 
@@ -176,21 +185,22 @@ forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const for
 }
 
 void Win32FormsHost::Clear(forms::PictureBox& box) {
-    if (Peer* peer = Find(box)) peer->Clear();
+    if (Peer* peer = Made(box)) peer->Clear();
 }
 
 void Win32FormsHost::PrintText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) {
-    if (Peer* peer = Find(box)) peer->PrintText(x, y, text);
+    if (Peer* peer = Made(box)) peer->PrintText(x, y, text);
 }
 
 void Win32FormsHost::DrawPolygon(forms::PictureBox& box, std::span<const forms::PixelPoint> points, forms::Colour pen,
                                  forms::Colour fill) {
-    if (Peer* peer = Find(box)) peer->DrawPolygon(points, pen, fill);
+    if (Peer* peer = Made(box)) peer->DrawPolygon(points, pen, fill);
 }
 
 // --- focus, closing, the loop --------------------------------------------------------------
 
 void Win32FormsHost::SetFocus(forms::Control& control) {
+    Made(control);
     if (HWND hwnd = WindowOf(control)) ::SetFocus(hwnd);
 }
 

@@ -80,9 +80,14 @@ private:
     LRESULT Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM lParam);
 
     // INSIDE_NEW: the control's container was made in the same pass, and will be painted whole.
-    void CreateTree(forms::Control& control, bool insideNew = false);
-    // Makes the windows of the system controls that were put off and now show with their form.
+    // PUT_OFF_ANEW: a window that does not show with its form is put off (again).
+    void CreateTree(forms::Control& control, bool insideNew = false, bool putOffAnew = true);
+    // Makes the windows that were put off and now show with their form.
     void CreateDeferredShown();
+    bool IsPutOff(const forms::Control& control) const;
+    void CreateDeferred(forms::Control& control);
+    // The control's peer; it and its containers are made first if they were put off.
+    Peer* Made(forms::Control& control);
     Peer* Find(const forms::Control& control) const;
     Peer* Find(HWND hwnd) const;
     void Register(Peer& peer, HWND hwnd);
@@ -99,8 +104,8 @@ private:
     std::map<const forms::Control*, std::unique_ptr<Peer>> peers_;
     std::map<HWND, Peer*> byHandle_;
     std::vector<forms::Picture> named_;  // every picture a control has named
-    // System controls whose windows are put off until they show with their form (a page of a
-    // wizard not reached yet), each with its form.
+    // Windows put off until they show with their form (a page not opened yet), each with its
+    // form; what is inside them is made with them.
     struct Deferred {
         forms::Control* control;
         const forms::Control* form;

@@ -1,5 +1,5 @@
-// The system's controls on a hidden page get their windows when the page first shows: with what
-// was set on them meanwhile, and in their place among their siblings' windows.
+// The windows on a hidden page are made when the page first shows (or is drawn on): with what was
+// set on them meanwhile, and in their place among their siblings' windows.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -21,7 +21,7 @@ std::wstring TextOf(HWND hwnd) {
     return text;
 }
 
-TEST(DeferredSystemControls, GetTheirWindowsWhenTheirPageFirstShows) {
+TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     win32::Win32ScreenMetrics screen;
     auto host = std::make_unique<win32::Win32FormsHost>(GetModuleHandleW(nullptr), GetModuleHandleW(nullptr), screen);
     host->SetQuitWhenClosed(false);
@@ -40,12 +40,19 @@ TEST(DeferredSystemControls, GetTheirWindowsWhenTheirPageFirstShows) {
     PictureBox& closedPage = form->Add<PictureBox>("closedPage");
     closedPage.SetVisible(false);
     closedPage.Add<TextBox>("neverShown");
+    PictureBox& sheet = closedPage.Add<PictureBox>("sheet");
+    sheet.Move(0, 0, 3000, 1000);
+    sheet.SetAutoRedraw(true);
+    sheet.SetBackColor(0x00FFFFFF);
+    sheet.SetForeColor(0x00000000);
 
     form->AttachHost(host.get());
     form->Show();
     EXPECT_NE(host->WindowOf(onForm), nullptr) << "a text box that shows is made with the form";
-    EXPECT_NE(host->WindowOf(page), nullptr);
-    EXPECT_EQ(host->WindowOf(onPage), nullptr) << "the hidden page's text box is made with the form";
+    for (const Control* onHiddenPage : {static_cast<const Control*>(&page), static_cast<const Control*>(&onPage),
+                                        static_cast<const Control*>(&over)}) {
+        EXPECT_EQ(host->WindowOf(*onHiddenPage), nullptr) << onHiddenPage->Name() << " made before its page shows";
+    }
 
     onPage.SetText(u"C:\\Zelvani");
     onPage.SetEnabled(false);
@@ -56,6 +63,21 @@ TEST(DeferredSystemControls, GetTheirWindowsWhenTheirPageFirstShows) {
     EXPECT_FALSE(IsWindowEnabled(edit));
     EXPECT_EQ(TextOf(edit), L"C:\\Zelvani");
     EXPECT_EQ(GetWindow(host->WindowOf(over), GW_HWNDNEXT), edit) << "not right below its later sibling";
+
+    // Drawing on a box of a page still hidden makes its windows, and keeps what was drawn when
+    // the page shows.
+    sheet.Print(u"第一页");
+    ASSERT_NE(host->WindowOf(sheet), nullptr);
+    EXPECT_FALSE(IsWindowVisible(host->WindowOf(sheet)));
+    const auto inked = [&] {
+        const RECT corner{0, 0, 120, 40};
+        return 120 * 40 - testing::PixelCopy(host->PersistentImage(sheet), corner).Count(0x00FFFFFF);
+    };
+    ASSERT_NE(host->PersistentImage(sheet), nullptr);
+    EXPECT_GT(inked(), 20);
+    closedPage.SetVisible(true);
+    EXPECT_TRUE(IsWindowVisible(host->WindowOf(sheet)));
+    EXPECT_GT(inked(), 20) << "drawn over again";
 
     // The form goes with a text box that never showed; nothing of it is left to reach.
     DestroyWindow(host->WindowOf(*form));
