@@ -27,21 +27,35 @@ FormPeer::FormPeer(PeerHost& host, forms::Control& control)
 bool FormPeer::Create(const CreateArgs& args) {
     const DWORD exStyle = form_.ShowInTaskbar() ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
     const RECT& r = args.bounds;
-    hwnd_ = CreateWindowExW(exStyle, kWindowClass, Wide(form_.Caption()), FormStyle(form_), r.left, r.top,
+    const std::wstring windowClass = ClassWithIcons();
+    hwnd_ = CreateWindowExW(exStyle, windowClass.c_str(), Wide(form_.Caption()), FormStyle(form_), r.left, r.top,
                             r.right - r.left, r.bottom - r.top, nullptr, nullptr, host_.Instance(), args.createParams);
-    if (hwnd_ && !form_.Icon().Empty()) SetIcons();
     return hwnd_ != nullptr;
 }
 
-void FormPeer::SetIcons() {
-    for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+std::wstring FormPeer::ClassWithIcons() {
+    // The icons go to the window with its class: the system takes them as the window is made,
+    // where setting them afterwards would have it take the default icon first and then each of
+    // ours in turn. Each icon has a class of its own, registered once.
+    const uint16_t id = form_.Icon().Empty() ? 0 : form_.Icon().id;
+    if (id == 0) return kWindowClass;
+    const std::wstring name = std::wstring(kWindowClass) + L"." + std::to_wstring(id);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(host_.Instance(), name.c_str(), &windowClass)) return name;
+    if (!GetClassInfoExW(host_.Instance(), kWindowClass, &windowClass)) return kWindowClass;
+    const auto load = [&](int metric) {
         const int size = GetSystemMetrics(metric);
-        OwnedIcon icon(static_cast<HICON>(
-            LoadImageW(host_.Resources(), MAKEINTRESOURCEW(form_.Icon().id), IMAGE_ICON, size, size, 0)));
-        if (!icon) continue;
-        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.Get()));
-        host_.KeepIcon(std::move(icon));
-    }
+        OwnedIcon icon(static_cast<HICON>(LoadImageW(host_.Resources(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
+        HICON handle = icon.Get();
+        if (icon) host_.KeepIcon(std::move(icon));
+        return handle;
+    };
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hIcon = load(SM_CXICON);
+    windowClass.hIconSm = load(SM_CXSMICON);
+    windowClass.lpszClassName = name.c_str();
+    return RegisterClassExW(&windowClass) ? name : std::wstring(kWindowClass);
 }
 
 // A form's persistent image is made when it is first drawn on, not with the window.

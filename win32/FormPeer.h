@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "forms/Form.h"
 #include "win32/PictureBoxPeer.h"
 
@@ -27,7 +29,8 @@ protected:
     bool FocusOnPress() const override { return false; }
 
 private:
-    void SetIcons();
+    // The window class to make the window of: the host's own, or one with the form's icons.
+    std::wstring ClassWithIcons();
     // Tells the form where its window is and how large its inner area is.
     void ReportPlacement();
 

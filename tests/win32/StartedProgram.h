@@ -22,7 +22,10 @@ inline HWND VisibleWindowOf(DWORD process, const wchar_t* className) {
             GetWindowThreadProcessId(hwnd, &owner);
             wchar_t name[64] = {};
             GetClassNameW(hwnd, name, 64);
-            if (owner == s.process && IsWindowVisible(hwnd) && std::wstring(name) == s.className) {
+            // A form with an icon has a class of its own: the host's name, a dot and the icon.
+            const std::wstring found = name, wanted = s.className;
+            const bool ofClass = found == wanted || found.starts_with(wanted + L".");
+            if (owner == s.process && IsWindowVisible(hwnd) && ofClass) {
                 s.found = hwnd;
                 return FALSE;
             }

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "GdiObjectCount.h"
 #include "ReaderResources.h"
@@ -71,6 +73,38 @@ TEST_F(ReaderWindowTest, EveryPictureTheControlsNameIsInTheProgram) {
     ASSERT_NE(ReaderResources(), nullptr);
     EXPECT_TRUE(host.MissingPictures().empty());
     for (int16_t n = 1; n <= 17; ++n) EXPECT_EQ(form.Image20(n).Picture().id, IDB_HIGHLIGHT_01 + n - 1);
+}
+
+// An icon drawn on white at its own size, pixel by pixel.
+std::vector<COLORREF> IconPixels(HICON icon, int size) {
+    const win32::WindowDc screenDc;
+    const win32::MemoryImage canvas(screenDc.Get(), {size, size});
+    const RECT all{0, 0, size, size};
+    FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(canvas.Dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    const testing::PixelCopy copy(canvas.Dc(), all);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) pixels.push_back(copy.At(x, y));
+    return pixels;
+}
+
+TEST_F(ReaderWindowTest, TheWindowCarriesTheReadersIconAtBothSizes) {
+    // As the shell finds a window's icons: the window's own, or else its class's.
+    const auto iconOf = [&](WPARAM which, int classIndex) {
+        if (const auto own = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0))) return own;
+        return reinterpret_cast<HICON>(GetClassLongPtrW(window, classIndex));
+    };
+    for (const auto& [which, classIndex, metric] :
+         {std::tuple{ICON_BIG, GCLP_HICON, SM_CXICON}, std::tuple{ICON_SMALL, GCLP_HICONSM, SM_CXSMICON}}) {
+        const int size = GetSystemMetrics(metric);
+        const HICON icon = iconOf(which, classIndex);
+        ASSERT_NE(icon, nullptr) << size;
+        const win32::OwnedIcon expected(static_cast<HICON>(
+            LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDI_READER), IMAGE_ICON, size, size, 0)));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(IconPixels(icon, size), IconPixels(expected.Get(), size)) << "the icon at " << size << " pixels";
+    }
 }
 
 TEST_F(ReaderWindowTest, OpensCentredAtTheDesignSizeAndCoversTheScreenAfterEnter) {
