@@ -14,6 +14,11 @@ endif()
 find_program(ZELVANI_OBJCOPY NAMES ${CMAKE_OBJCOPY} x86_64-w64-mingw32-objcopy REQUIRED)
 
 function(zelvani_ship target)
+  # Sections stored at page boundaries in the file, as they lie in memory: the loader can then
+  # map each straight from the file and bring in only the pages the program touches. At the
+  # usual 512-byte alignment Wine reads the whole file into fresh memory instead, resources
+  # included, and the installer carries the reader among its resources.
+  target_link_options(${target} PRIVATE -Wl,--file-alignment=4096)
   if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
     return()
   endif()
