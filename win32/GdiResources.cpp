@@ -30,10 +30,9 @@ HFONT FontCache::Get(const forms::Font& font) { return Find(font).handle.Get(); 
 int FontCache::LineHeight(const forms::Font& font) {
     Made& made = Find(font);
     if (made.lineHeight < 0) {
-        const WindowDc screen;
-        const Selection selected(screen.Get(), made.handle.Get());
+        const Selection selected(MeasuringDc(), made.handle.Get());
         TEXTMETRICW metrics{};
-        GetTextMetricsW(screen.Get(), &metrics);
+        GetTextMetricsW(MeasuringDc(), &metrics);
         made.lineHeight = metrics.tmHeight;
     }
     return made.lineHeight;

@@ -35,6 +35,9 @@ public:
     HFONT Get(const forms::Font& font);
     // The height of a line in the font (an empty label's height), asked of the system once.
     int LineHeight(const forms::Font& font);
+    // A device context of the screen's kind to measure text in, kept for the cache's life:
+    // the screen's own would be asked of the window system for every measurement.
+    HDC MeasuringDc() const { return measuring_.Get(); }
 
 private:
     struct Made {
@@ -46,6 +49,7 @@ private:
 
     int dotsPerInchY_;
     std::vector<Made> fonts_;
+    MemoryDc measuring_{nullptr};
 };
 
 // The pictures of the program's resources. Each is made when it is first drawn or asked for,

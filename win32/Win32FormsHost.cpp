@@ -176,11 +176,11 @@ Peer* Win32FormsHost::Made(forms::Control& control) {
 
 forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) {
     if (text.empty()) return {0, scale_.TwipsY(fonts_.LineHeight(font))};
-    const WindowDc screen;
-    const Selection selected(screen.Get(), fonts_.Get(font));
+    const HDC dc = fonts_.MeasuringDc();
+    const Selection selected(dc, fonts_.Get(font));
     RECT r{0, 0, wrapWidth > 0 ? scale_.X(wrapWidth) : 0, 0};
     const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(screen.Get(), reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, format);
+    DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, format);
     return {scale_.TwipsX(r.right - r.left), scale_.TwipsY(r.bottom - r.top)};
 }
 
