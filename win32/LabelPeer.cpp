@@ -26,10 +26,10 @@ RECT LabelPeer::PaintedArea() const {
     // The caption is drawn unclipped: where it does not fit it reaches past the rectangle (to
     // either side when centred or right-aligned, downwards when it breaks into more lines), and
     // a glyph may stand a little out of its cell. Measured as drawn, with a quarter line spare.
-    const WindowDc screen;
-    const Selection font(screen.Get(), host_.Fonts().Get(label_.GetFont()));
+    const HDC dc = host_.Fonts().MeasuringDc();
+    const Selection font(dc, host_.Fonts().Get(label_.GetFont()));
     RECT text = r;
-    DrawTextW(screen.Get(), Wide(label_.Caption()), static_cast<int>(label_.Caption().size()), &text,
+    DrawTextW(dc, Wide(label_.Caption()), static_cast<int>(label_.Caption().size()), &text,
               Format() | DT_CALCRECT);
     const LONG wider = std::max<LONG>(0, (text.right - text.left) - (r.right - r.left));
     const LONG spare = std::max<LONG>(2, host_.Fonts().LineHeight(label_.GetFont()) / 4);
