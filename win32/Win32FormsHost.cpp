@@ -161,8 +161,9 @@ void Win32FormsHost::CreateDeferred(forms::Control& control) {
 }
 
 Peer* Win32FormsHost::Made(forms::Control& control) {
-    // The control, or a container it is in, was put off: made now that something needs it, the
-    // outermost first (a put-off window's container has a window).
+    // The control, or a container it is in, was put off: made now that something needs it. The
+    // nearest put-off one has a container with a window; made hidden, it may put off windows
+    // inside it again, which the next round makes, down to the control.
     for (;;) {
         if (Peer* peer = Find(control)) return peer;
         forms::Control* putOff = nullptr;
