@@ -1,6 +1,9 @@
 #include "win32/FormPeer.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zelvani::win32 {
 
@@ -19,6 +22,47 @@ DWORD FormStyle(const forms::Form& form) {
     return style;
 }
 
+// The icons go to a form's window with its class: the system takes them as the window is made,
+// where setting them afterwards would have it take the default icon first and then each of ours
+// in turn. A class for each icon (and module), like the host's own class with the icon at both
+// of the system's sizes, registered when first needed and kept, icons and all, for the life of
+// the process, as every window class is.
+std::wstring IconClass(HINSTANCE instance, HMODULE resources, uint16_t id) {
+    struct Registered {
+        HINSTANCE instance;
+        HMODULE resources;
+        uint16_t id;
+        std::wstring name;
+    };
+    static std::vector<Registered> registered;
+    for (const Registered& r : registered) {
+        if (r.instance == instance && r.resources == resources && r.id == id) return r.name;
+    }
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(instance, FormPeer::kWindowClass, &windowClass)) return FormPeer::kWindowClass;
+    // Named after the icon; a second module's icon of the same number gets a number of its own.
+    std::wstring name = std::wstring(FormPeer::kWindowClass) + L"." + std::to_wstring(id);
+    if (std::any_of(registered.begin(), registered.end(), [&](const Registered& r) { return r.name == name; })) {
+        name += L"." + std::to_wstring(registered.size());
+    }
+    const auto load = [&](int metric) {
+        const int size = GetSystemMetrics(metric);
+        return static_cast<HICON>(LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
+    };
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hIcon = load(SM_CXICON);
+    windowClass.hIconSm = load(SM_CXSMICON);
+    windowClass.lpszClassName = name.c_str();
+    if (!RegisterClassExW(&windowClass)) {
+        if (windowClass.hIcon) DestroyIcon(windowClass.hIcon);
+        if (windowClass.hIconSm) DestroyIcon(windowClass.hIconSm);
+        return FormPeer::kWindowClass;
+    }
+    registered.push_back({instance, resources, id, name});
+    return name;
+}
+
 }  // namespace
 
 FormPeer::FormPeer(PeerHost& host, forms::Control& control)
@@ -34,28 +78,8 @@ bool FormPeer::Create(const CreateArgs& args) {
 }
 
 std::wstring FormPeer::ClassWithIcons() {
-    // The icons go to the window with its class: the system takes them as the window is made,
-    // where setting them afterwards would have it take the default icon first and then each of
-    // ours in turn. Each icon has a class of its own, registered once.
     const uint16_t id = form_.Icon().Empty() ? 0 : form_.Icon().id;
-    if (id == 0) return kWindowClass;
-    const std::wstring name = std::wstring(kWindowClass) + L"." + std::to_wstring(id);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(host_.Instance(), name.c_str(), &windowClass)) return name;
-    if (!GetClassInfoExW(host_.Instance(), kWindowClass, &windowClass)) return kWindowClass;
-    const auto load = [&](int metric) {
-        const int size = GetSystemMetrics(metric);
-        OwnedIcon icon(static_cast<HICON>(LoadImageW(host_.Resources(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
-        HICON handle = icon.Get();
-        if (icon) host_.KeepIcon(std::move(icon));
-        return handle;
-    };
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hIcon = load(SM_CXICON);
-    windowClass.hIconSm = load(SM_CXSMICON);
-    windowClass.lpszClassName = name.c_str();
-    return RegisterClassExW(&windowClass) ? name : std::wstring(kWindowClass);
+    return id == 0 ? std::wstring(kWindowClass) : IconClass(host_.Instance(), host_.Resources(), id);
 }
 
 // A form's persistent image is made when it is first drawn on, not with the window.

@@ -25,8 +25,6 @@ public:
     virtual PictureCache& Pictures() = 0;
     // Notes a picture a control names; the picture itself is made when first drawn.
     virtual void CheckPicture(const forms::Picture& picture) = 0;
-    // Keeps a window's icon until the host goes.
-    virtual void KeepIcon(OwnedIcon icon) = 0;
     virtual Peer* PeerOf(const forms::Control& control) = 0;
     // The window that holds a control: its container's.
     virtual HWND ContainerWindow(const forms::Control& control) const = 0;

@@ -69,7 +69,6 @@ private:
     FontCache& Fonts() override { return fonts_; }
     PictureCache& Pictures() override { return pictures_; }
     void CheckPicture(const forms::Picture& picture) override;
-    void KeepIcon(OwnedIcon icon) override { windowIcons_.push_back(std::move(icon)); }
     Peer* PeerOf(const forms::Control& control) override { return Find(control); }
     HWND ContainerWindow(const forms::Control& control) const override;
     forms::Control*& PressedControl() override { return pressed_; }
@@ -111,7 +110,6 @@ private:
         const forms::Control* form;
     };
     std::vector<Deferred> deferred_;
-    std::vector<OwnedIcon> windowIcons_;
     forms::Control* pressed_ = nullptr;
     bool quitWhenClosed_ = true;
     bool shuttingDown_ = false;

@@ -30,6 +30,11 @@ TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     form->Move(0, 0, 6000, 4500);
     TextBox& onForm = form->Add<TextBox>("onForm");
     onForm.Move(120, 120, 2000, 300);
+    TextBox& hiddenOnForm = form->Add<TextBox>("hiddenOnForm");  // shown later, below its later sibling
+    hiddenOnForm.Move(2200, 120, 1000, 300);
+    hiddenOnForm.SetVisible(false);
+    PictureBox& besideIt = form->Add<PictureBox>("besideIt");
+    besideIt.Move(2600, 0, 1000, 500);
     PictureBox& page = form->Add<PictureBox>("page");
     page.Move(0, 600, 6000, 3000);
     page.SetVisible(false);
@@ -39,7 +44,7 @@ TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     over.Move(1500, 0, 3000, 900);
     PictureBox& closedPage = form->Add<PictureBox>("closedPage");
     closedPage.SetVisible(false);
-    closedPage.Add<TextBox>("neverShown");
+    closedPage.Add<TextBox>("neverShown").SetVisible(false);
     PictureBox& sheet = closedPage.Add<PictureBox>("sheet");
     sheet.Move(0, 0, 3000, 1000);
     sheet.SetAutoRedraw(true);
@@ -49,10 +54,15 @@ TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     form->AttachHost(host.get());
     form->Show();
     EXPECT_NE(host->WindowOf(onForm), nullptr) << "a text box that shows is made with the form";
-    for (const Control* onHiddenPage : {static_cast<const Control*>(&page), static_cast<const Control*>(&onPage),
-                                        static_cast<const Control*>(&over)}) {
-        EXPECT_EQ(host->WindowOf(*onHiddenPage), nullptr) << onHiddenPage->Name() << " made before its page shows";
+    for (const Control* onHiddenPage : {static_cast<const Control*>(&hiddenOnForm), static_cast<const Control*>(&page),
+                                        static_cast<const Control*>(&onPage), static_cast<const Control*>(&over)}) {
+        EXPECT_EQ(host->WindowOf(*onHiddenPage), nullptr) << onHiddenPage->Name() << " made before it shows";
     }
+
+    // Made on its own into a container that has its window: in its place, below its later sibling.
+    hiddenOnForm.SetVisible(true);
+    ASSERT_NE(host->WindowOf(hiddenOnForm), nullptr);
+    EXPECT_EQ(GetWindow(host->WindowOf(besideIt), GW_HWNDNEXT), host->WindowOf(hiddenOnForm));
 
     onPage.SetText(u"C:\\Zelvani");
     onPage.SetEnabled(false);
@@ -62,7 +72,7 @@ TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     EXPECT_TRUE(IsWindowVisible(edit));
     EXPECT_FALSE(IsWindowEnabled(edit));
     EXPECT_EQ(TextOf(edit), L"C:\\Zelvani");
-    EXPECT_EQ(GetWindow(host->WindowOf(over), GW_HWNDNEXT), edit) << "not right below its later sibling";
+    EXPECT_EQ(GetWindow(host->WindowOf(over), GW_HWNDNEXT), edit) << "made with its page: below its later sibling";
 
     // Drawing on a box of a page still hidden makes its windows, and keeps what was drawn when
     // the page shows.
@@ -79,9 +89,21 @@ TEST(DeferredWindows, AreMadeWhenTheirPageFirstShowsOrIsDrawnOn) {
     EXPECT_TRUE(IsWindowVisible(host->WindowOf(sheet)));
     EXPECT_GT(inked(), 20) << "drawn over again";
 
-    // The form goes with a text box that never showed; nothing of it is left to reach.
+    // The form goes with a text box still put off. A later form on the same host still gets its
+    // own put-off windows when they show, past where the first form's were noted.
     DestroyWindow(host->WindowOf(*form));
     form.reset();
+    auto later = std::make_unique<Form>("Form2");
+    later->Move(0, 0, 3000, 2000);
+    TextBox& laterBox = later->Add<TextBox>("laterBox");
+    laterBox.SetVisible(false);
+    later->AttachHost(host.get());
+    later->Show();
+    EXPECT_EQ(host->WindowOf(laterBox), nullptr);
+    laterBox.SetVisible(true);
+    EXPECT_NE(host->WindowOf(laterBox), nullptr);
+    DestroyWindow(host->WindowOf(*later));
+    later.reset();
     host.reset();
 }
 

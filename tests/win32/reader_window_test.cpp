@@ -44,6 +44,11 @@ protected:
 
     bool Pump(const std::function<bool()>& condition) { return driver.PumpUntil(condition); }
     void Click(const forms::Control& control) { driver.Click(control); }
+    // Whether the control's window shows; a hidden page's windows are made when it first shows.
+    bool OnScreen(const forms::Control& control) const {
+        const HWND hwnd = host.WindowOf(control);
+        return hwnd && IsWindowVisible(hwnd);
+    }
     void Key(const forms::Control& focused, WPARAM key) { testing::WindowDriver::KeyDown(host.WindowOf(focused), key); }
 
     void EnterReadingView() {
@@ -89,21 +94,33 @@ std::vector<COLORREF> IconPixels(HICON icon, int size) {
     return pixels;
 }
 
-TEST_F(ReaderWindowTest, TheWindowCarriesTheReadersIconAtBothSizes) {
-    // As the shell finds a window's icons: the window's own, or else its class's.
-    const auto iconOf = [&](WPARAM which, int classIndex) {
-        if (const auto own = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0))) return own;
-        return reinterpret_cast<HICON>(GetClassLongPtrW(window, classIndex));
-    };
-    for (const auto& [which, classIndex, metric] :
-         {std::tuple{ICON_BIG, GCLP_HICON, SM_CXICON}, std::tuple{ICON_SMALL, GCLP_HICONSM, SM_CXSMICON}}) {
-        const int size = GetSystemMetrics(metric);
-        const HICON icon = iconOf(which, classIndex);
-        ASSERT_NE(icon, nullptr) << size;
-        const win32::OwnedIcon expected(static_cast<HICON>(
-            LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDI_READER), IMAGE_ICON, size, size, 0)));
-        ASSERT_TRUE(expected);
-        EXPECT_EQ(IconPixels(icon, size), IconPixels(expected.Get(), size)) << "the icon at " << size << " pixels";
+// The icons as the shell finds them (the window's own, or else its class's), at both of the
+// system's sizes. A second host after the first one is gone still gives them: the first does not
+// take them along.
+TEST(ReaderIcon, EveryHostsFormWindowCarriesTheReadersIconAtBothSizes) {
+    win32::Win32ScreenMetrics screen;
+    for (int round = 1; round <= 2; ++round) {
+        win32::Win32FormsHost host(GetModuleHandleW(nullptr), ReaderResources(), screen);
+        host.SetQuitWhenClosed(false);
+        forms::Form form("Form1");
+        form.Move(0, 0, 3000, 2000);
+        form.SetIcon(forms::IconPicture(IDI_READER));
+        form.AttachHost(&host);
+        const HWND window = host.WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        for (const auto& [which, classIndex, metric] :
+             {std::tuple{ICON_BIG, GCLP_HICON, SM_CXICON}, std::tuple{ICON_SMALL, GCLP_HICONSM, SM_CXSMICON}}) {
+            const int size = GetSystemMetrics(metric);
+            auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+            if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, classIndex));
+            ASSERT_NE(icon, nullptr) << "round " << round << ", " << size << " pixels";
+            const win32::OwnedIcon expected(static_cast<HICON>(
+                LoadImageW(ReaderResources(), MAKEINTRESOURCEW(IDI_READER), IMAGE_ICON, size, size, 0)));
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(IconPixels(icon, size), IconPixels(expected.Get(), size))
+                << "round " << round << ", the icon at " << size << " pixels";
+        }
+        DestroyWindow(window);
     }
 }
 
@@ -118,7 +135,7 @@ TEST_F(ReaderWindowTest, OpensCentredAtTheDesignSizeAndCoversTheScreenAfterEnter
     EXPECT_EQ(launcher.bottom - launcher.top, 768);
     EXPECT_EQ(launcher.left, 0);  // centred on a screen of the same size
     EXPECT_EQ(launcher.top, 0);
-    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Pic1)));
+    EXPECT_EQ(host.WindowOf(*form.Pic1), nullptr) << "the reading view's windows are made when it first shows";
 
     EnterReadingView();
     const RECT reading = WindowRect();
@@ -132,7 +149,7 @@ TEST_F(ReaderWindowTest, OpensCentredAtTheDesignSizeAndCoversTheScreenAfterEnter
     EXPECT_EQ(cover.right, inner.right);
     EXPECT_EQ(cover.bottom, inner.bottom);
     EXPECT_TRUE(IsWindowVisible(host.WindowOf(*form.Pic3)));
-    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Picture3)));
+    EXPECT_FALSE(OnScreen(*form.Picture3));
     EXPECT_EQ(form.InnerSize().width, inner.right * 15);
 }
 
@@ -141,7 +158,7 @@ TEST_F(ReaderWindowTest, TheRimOfTheBallTakesNoClickButItsWordsDo) {
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7850 / 15, 5560 / 15));
     PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(7850 / 15, 5560 / 15));
     Pump([] { return false; });
-    EXPECT_FALSE(IsWindowVisible(host.WindowOf(*form.Pic1)));
+    EXPECT_FALSE(OnScreen(*form.Pic1));
     Click(*form.Label3);  // the words lie under the click area, which takes the click
     EXPECT_TRUE(Pump([&] { return IsWindowVisible(host.WindowOf(*form.Pic1)); }));
 }
