@@ -3,6 +3,7 @@
 #include <psapi.h>
 
 #include <cwctype>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,35 +36,52 @@ inline HWND VisibleWindowOf(DWORD process, const wchar_t* className) {
     return search.found;
 }
 
-// A program started for a test, waited for until its form's window shows, and ended when the
-// test ends.
+// Polls, bounded, until the process shows a window of the class; nothing when it never does.
+inline HWND AwaitWindow(DWORD process, const wchar_t* className) {
+    for (int round = 0; round < 600; ++round) {
+        if (HWND hwnd = VisibleWindowOf(process, className)) return hwnd;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+// A program started for a test, ended at the latest when the test ends. Its windows are waited
+// for by polling (AwaitWindow): under Wine a program can count as waiting for input while its
+// libraries still load.
 class StartedProgram {
 public:
     explicit StartedProgram(const std::string& path) {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_)) {
-            return;
-        }
-        // Polled: under Wine a program can count as waiting for input while its libraries load.
-        for (int round = 0; round < 600 && !shown_; ++round) {
-            shown_ = FormShown();
-            if (!shown_) Sleep(50);
-        }
+        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_);
     }
     ~StartedProgram() {
-        if (!info_.hProcess) return;
-        TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, 10000);
+        if (!started_) return;
+        // Termination is asynchronous: wait (bounded) until the process and what it holds (the
+        // reader's single-instance mutex) are gone, so that the next test starts afresh.
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info_.hProcess, 1);
+            WaitForSingleObject(info_.hProcess, 10000);
+        }
         CloseHandle(info_.hThread);
         CloseHandle(info_.hProcess);
     }
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
-    // Started, and its form's window shown.
-    bool Shown() const { return shown_; }
+    bool Started() const { return started_; }
+    DWORD Id() const { return info_.dwProcessId; }
+    bool Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Waits, bounded, for the program to end; its exit code, or nothing when it still runs.
+    std::optional<DWORD> Ended() const {
+        if (WaitForSingleObject(info_.hProcess, 30000) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+    // Started, and its form's window shown by now or within the bound.
+    bool FormShown() const { return started_ && AwaitWindow(info_.dwProcessId, L"ZelvaniForm") != nullptr; }
 
     // The file names, in lower case, of the libraries the program has loaded by now.
     std::set<std::wstring> Libraries() const {
@@ -82,10 +100,8 @@ public:
     }
 
 private:
-    bool FormShown() const { return VisibleWindowOf(info_.dwProcessId, L"ZelvaniForm") != nullptr; }
-
     PROCESS_INFORMATION info_{};
-    bool shown_ = false;
+    bool started_ = false;
 };
 
 }  // namespace zelvani::testing

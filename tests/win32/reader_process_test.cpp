@@ -13,55 +13,13 @@
 namespace zelvani {
 namespace {
 
-std::wstring ReaderPath() {
-    const std::string path = ZELVANI_READER_EXE;
-    return std::wstring(path.begin(), path.end());
-}
+using testing::AwaitWindow;
 
-// A started copy of the reader, ended at the latest when the test ends.
-class ReaderProcess {
+// A started copy of the reader.
+class ReaderProcess : public testing::StartedProgram {
 public:
-    ReaderProcess() {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring command = L"\"" + ReaderPath() + L"\"";
-        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_);
-    }
-    ~ReaderProcess() {
-        if (!started_) return;
-        // Termination is asynchronous: wait (bounded) until the process and its single-instance
-        // mutex are gone, so that the next test's reader starts as the first instance.
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 1);
-            WaitForSingleObject(info_.hProcess, 10000);
-        }
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool Started() const { return started_; }
-    DWORD Id() const { return info_.dwProcessId; }
-    bool Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-    // Waits, bounded, for the program to end; its exit code, or nothing when it still runs.
-    std::optional<DWORD> Ended() const {
-        if (WaitForSingleObject(info_.hProcess, 30000) != WAIT_OBJECT_0) return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
-    }
-
-private:
-    PROCESS_INFORMATION info_{};
-    bool started_ = false;
+    ReaderProcess() : StartedProgram(ZELVANI_READER_EXE) {}
 };
-
-// Polls, bounded, until the window appears.
-HWND AwaitWindow(DWORD process, const wchar_t* className) {
-    for (int round = 0; round < 600; ++round) {
-        if (HWND hwnd = testing::VisibleWindowOf(process, className)) return hwnd;
-        Sleep(50);
-    }
-    return nullptr;
-}
 
 std::wstring TextOf(HWND hwnd) {
     wchar_t text[256] = {};
@@ -153,8 +111,8 @@ TEST(ReaderProgram, AltF4AsksWhetherToExitAndNoKeepsTheWindow) {
 // The reader shows none of the system's controls: the common controls library stays unloaded,
 // and its start-up does not pay for it.
 TEST(ReaderProgram, ShowsItsWindowWithoutLoadingTheCommonControls) {
-    const testing::StartedProgram reader(ZELVANI_READER_EXE);
-    ASSERT_TRUE(reader.Shown());
+    const ReaderProcess reader;
+    ASSERT_TRUE(reader.FormShown());
     const std::set<std::wstring> libraries = reader.Libraries();
     EXPECT_TRUE(libraries.contains(L"user32.dll")) << "the loaded libraries could not be listed";
     EXPECT_FALSE(libraries.contains(L"comctl32.dll"));

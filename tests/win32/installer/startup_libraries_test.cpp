@@ -12,7 +12,7 @@ namespace {
 
 TEST(SetupProgram, ShowsItsFirstPageWithoutTheLibrariesOfTheLaterPages) {
     const testing::StartedProgram setup(ZELVANI_SETUP_EXE);
-    ASSERT_TRUE(setup.Shown());
+    ASSERT_TRUE(setup.FormShown());
     const std::set<std::wstring> libraries = setup.Libraries();
     EXPECT_TRUE(libraries.contains(L"user32.dll")) << "the loaded libraries could not be listed";
     for (const wchar_t* later : {L"comctl32.dll", L"shell32.dll", L"comdlg32.dll", L"oleaut32.dll"}) {
