@@ -7,16 +7,9 @@
 namespace zelvani::win32 {
 
 ImageBitmap CreateImageBitmap(SIZE size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     ImageBitmap image;
-    image.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    image.bitmap.Reset(CreateTopDownDib(size, PixelFormat::Bgrx32, &bits));
     if (image.bitmap) image.pixels = static_cast<uint32_t*>(bits);
     return image;
 }

@@ -236,19 +236,30 @@ bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride, Pix
     return false;  // cut short, damaged, or no end chunk
 }
 
+HBITMAP CreateTopDownDib(SIZE size, PixelFormat format, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = static_cast<WORD>(BytesPerPixel(format) * 8);
+    info.bmiHeader.biCompression = BI_RGB;
+    *bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    if (bitmap && !*bits) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
 HBITMAP CreateBitmapFromPng(std::span<const uint8_t> png) {
     PngSize size;
     if (!ReadPngSize(png, size)) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(size.width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(size.height);  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) return nullptr;
+    HBITMAP bitmap =
+        CreateTopDownDib({static_cast<LONG>(size.width), static_cast<LONG>(size.height)}, PixelFormat::Bgr24, &bits);
+    if (!bitmap) return nullptr;
     const size_t stride = (size_t{size.width} * kBytesPerPixel + 3) & ~size_t{3};
     if (!DecodePng(png, static_cast<uint8_t*>(bits), stride, PixelFormat::Bgr24)) {
         DeleteObject(bitmap);

@@ -40,4 +40,8 @@ constexpr size_t BytesPerPixel(PixelFormat format) { return format == PixelForma
 bool ReadPngSize(std::span<const uint8_t> png, PngSize& size);
 bool DecodePng(std::span<const uint8_t> png, uint8_t* pixels, size_t stride, PixelFormat format);
 
+// A DIB section of SIZE in FORMAT, rows top-down (24-bit rows padded to four bytes), its memory
+// at *BITS; nullptr when the system cannot make it.
+HBITMAP CreateTopDownDib(SIZE size, PixelFormat format, void** bits);
+
 }  // namespace zelvani::win32
