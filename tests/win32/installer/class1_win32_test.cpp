@@ -10,7 +10,7 @@
 #include <string>
 
 #include "installer/Class1.h"
-#include "win32/Win32CommonDialogs.h"
+#include "win32/system/Win32CommonDialogs.h"
 
 namespace zelvani::installer {
 namespace {
