@@ -19,6 +19,10 @@ void RefitLabels(Container& container) {
 
 }  // namespace
 
+Form::~Form() {
+    if (host_) host_->FormGone(*this);
+}
+
 void Form::SetCaption(std::u16string caption) {
     caption_ = std::move(caption);
     Changed(Change::Caption);

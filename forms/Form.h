@@ -13,6 +13,8 @@ public:
         SetVisible(false);
         SetBorderStyle(forms::BorderStyle::Sizable);
     }
+    // Tells the host, which then keeps nothing of it.
+    ~Form() override;
 
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
@@ -33,8 +35,8 @@ public:
 
     TwipsSize InnerSize() const override;
 
-    // Connects the form to the platform that shows it. Labels that size themselves are
-    // measured now; from here on every change reaches the host.
+    // Connects the form to the platform that shows it (or, given nothing, lets go of it). Labels
+    // that size themselves are measured now; from here on every change reaches the host.
     void AttachHost(Host* host);
     Host* GetHost() const { return host_; }
 

@@ -35,6 +35,9 @@ public:
     virtual void SetFocus(Control& control) = 0;
     // Asks the form's window to close: the form's unload handler decides.
     virtual void RequestClose(Form& form) = 0;
+    // The form is being destroyed, its controls still whole: the host lets go of everything it
+    // keeps for them.
+    virtual void FormGone(Form& form) = 0;
     // Screen twips per device pixel, horizontally and vertically.
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;

@@ -89,6 +89,8 @@ public:
 
     void SetFocus(forms::Control& control) override { focused.push_back(&control); }
 
+    void FormGone(forms::Form&) override {}
+
     void RequestClose(forms::Form& form) override {
         ++closeRequests;
         if (form.FireUnload()) form.SetVisible(false);

@@ -45,7 +45,7 @@ protected:
     bool Pump(const std::function<bool()>& condition) { return driver.PumpUntil(condition); }
     void Click(const forms::Control& control) { driver.Click(control); }
     // Whether the control's window shows; a hidden page's windows are made when it first shows.
-    bool OnScreen(const forms::Control& control) const {
+    bool OnScreen(const forms::Control& control) {
         const HWND hwnd = host.WindowOf(control);
         return hwnd && IsWindowVisible(hwnd);
     }
@@ -135,7 +135,7 @@ TEST_F(ReaderWindowTest, OpensCentredAtTheDesignSizeAndCoversTheScreenAfterEnter
     EXPECT_EQ(launcher.bottom - launcher.top, 768);
     EXPECT_EQ(launcher.left, 0);  // centred on a screen of the same size
     EXPECT_EQ(launcher.top, 0);
-    EXPECT_EQ(host.WindowOf(*form.Pic1), nullptr) << "the reading view's windows are made when it first shows";
+    EXPECT_FALSE(host.HasWindow(*form.Pic1)) << "the reading view's windows are made when it first shows";
 
     EnterReadingView();
     const RECT reading = WindowRect();

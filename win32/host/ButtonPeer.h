@@ -10,7 +10,7 @@ class ButtonPeer : public SystemControlPeer {
 public:
     ButtonPeer(PeerHost& host, forms::Control& control);
 
-    bool Create(const CreateArgs& args) override;
+    bool MakeWindow(const CreateArgs& args) override;
     void Command(WORD code) override;
 
 protected:

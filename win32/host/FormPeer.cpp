@@ -68,12 +68,13 @@ std::wstring IconClass(HINSTANCE instance, HMODULE resources, uint16_t id) {
 FormPeer::FormPeer(PeerHost& host, forms::Control& control)
     : PictureBoxPeer(host, control), form_(static_cast<forms::Form&>(control)) {}
 
-bool FormPeer::Create(const CreateArgs& args) {
+bool FormPeer::MakeWindow(const CreateArgs& args) {
     const DWORD exStyle = form_.ShowInTaskbar() ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
     const RECT& r = args.bounds;
     const std::wstring windowClass = ClassWithIcons();
-    hwnd_ = CreateWindowExW(exStyle, windowClass.c_str(), Wide(form_.Caption()), FormStyle(form_), r.left, r.top,
-                            r.right - r.left, r.bottom - r.top, nullptr, nullptr, host_.Instance(), args.createParams);
+    // Made hidden: a form shows when it is shown, the first time centred when it asks to be.
+    hwnd_ = CreateWindowExW(exStyle, windowClass.c_str(), nullptr, FormStyle(form_), r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, nullptr, nullptr, host_.Instance(), args.createParams);
     return hwnd_ != nullptr;
 }
 
@@ -82,12 +83,14 @@ std::wstring FormPeer::ClassWithIcons() {
     return id == 0 ? std::wstring(kWindowClass) : IconClass(host_.Instance(), host_.Resources(), id);
 }
 
-// A form's persistent image is made when it is first drawn on, not with the window.
-void FormPeer::Created() { ReportPlacement(); }
+void FormPeer::WindowGone() {
+    PictureBoxPeer::WindowGone();
+    closed_ = true;
+}
 
-void FormPeer::CheckPictures() {
-    PictureBoxPeer::CheckPictures();
-    host_.CheckPicture(form_.Icon());
+void FormPeer::NotePictures() {
+    PictureBoxPeer::NotePictures();
+    host_.NotePicture(form_.Icon());
 }
 
 void FormPeer::Moved() {
@@ -104,7 +107,7 @@ void FormPeer::Place() {
 
 void FormPeer::ShowOrHide() {
     if (!form_.Visible()) {
-        ShowWindow(hwnd_, SW_HIDE);
+        if (WindowVisible()) ShowWindow(hwnd_, SW_HIDE);
         return;
     }
     if (shownOnce_) {

@@ -15,9 +15,11 @@ public:
 
     FormPeer(PeerHost& host, forms::Control& control);
 
-    bool Create(const CreateArgs& args) override;
-    void Created() override;
-    void CheckPictures() override;
+    bool MakeWindow(const CreateArgs& args) override;
+    bool MayMakeWindow() const override { return !closed_; }
+    void WindowGone() override;
+    void HostGone() override { form_.AttachHost(nullptr); }
+    void NotePictures() override;
     void Moved() override;
     bool CloseRequested() override { return form_.FireUnload(); }
     bool EndsMessageLoop() const override { return true; }
@@ -36,6 +38,7 @@ private:
 
     forms::Form& form_;
     bool shownOnce_ = false;
+    bool closed_ = false;  // its window has gone: it is not made again
 };
 
 }  // namespace zelvani::win32

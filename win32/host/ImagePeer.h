@@ -8,7 +8,7 @@ namespace zelvani::win32 {
 class ImagePeer final : public WindowlessPeer {
 public:
     ImagePeer(PeerHost& host, forms::Control& control);
-    void CheckPictures() override { host_.CheckPicture(image_.Picture()); }
+    void NotePictures() override { host_.NotePicture(image_.Picture()); }
     void PaintOn(HDC dc) const override;
     RECT PaintedArea() const override;
 

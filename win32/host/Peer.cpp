@@ -1,5 +1,7 @@
 #include "win32/host/Peer.h"
 
+#include <algorithm>
+
 #include "forms/Container.h"
 
 namespace zelvani::win32 {
@@ -33,14 +35,28 @@ void Peer::Place() {
     SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Peer::ShowOrHide() { ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
+bool Peer::WindowVisible() const { return (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Peer::ShowOrHide() {
+    if (WindowVisible() == control_.Visible()) return;
+    ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+}
 
 void Peer::Restack() {
     const forms::Container* parent = control_.Parent();
     if (!parent) return;
+    // The windows stand in their controls' order: below the first later sibling that has one.
     const auto& siblings = parent->Children();
-    const bool front = !siblings.empty() && siblings.back().get() == &control_;
-    SetWindowPos(hwnd_, front ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &control_; });
+    HWND above = HWND_TOP;
+    for (at = at == siblings.end() ? at : at + 1; at != siblings.end(); ++at) {
+        const Peer* later = host_.PeerOf(**at);
+        if (later && later->Handle()) {
+            above = later->Handle();
+            break;
+        }
+    }
+    SetWindowPos(hwnd_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace zelvani::win32

@@ -24,9 +24,9 @@ public:
     virtual FontCache& Fonts() = 0;
     virtual PictureCache& Pictures() = 0;
     // Notes a picture a control names; the picture itself is made when first drawn.
-    virtual void CheckPicture(const forms::Picture& picture) = 0;
+    virtual void NotePicture(const forms::Picture& picture) = 0;
     virtual Peer* PeerOf(const forms::Control& control) = 0;
-    // The window that holds a control: its container's.
+    // The window that holds a control: its container's, once that is made.
     virtual HWND ContainerWindow(const forms::Control& control) const = 0;
     // The control the left button went down on, until it comes up.
     virtual forms::Control*& PressedControl() = 0;
@@ -43,9 +43,11 @@ struct CreateArgs {
     void* createParams = nullptr;  // for the host's own window classes: reaches WM_NCCREATE
 };
 
-// The Win32 side of one forms control. It knows its kind: it makes the control's window (or
-// paints it, when it has none), brings it up to date when the control changes, and turns the
-// window's notifications into the control's events. The host asks its peers and never the kind.
+// The Win32 side of one forms control, made when the control is added and kept as long as the
+// control's form. It knows its kind: it makes the control's window when the host realises it (or
+// paints the control, when it has none), brings the window up to date when the control changes,
+// and turns the window's notifications into the control's events. The host asks its peers and
+// never the kind.
 class Peer {
 public:
     Peer(PeerHost& host, forms::Control& control) : host_(host), control_(control) {}
@@ -57,19 +59,24 @@ public:
     // The control's window; nothing for a windowless control or before it is made.
     HWND Handle() const { return hwnd_; }
     void Attach(HWND hwnd) { hwnd_ = hwnd; }
-    // The window that paints this control, for a windowless one.
-    virtual HWND PaintedBy() const { return nullptr; }
 
-    // Makes the control's window, when it has one; false when the system refused it.
-    virtual bool Create(const CreateArgs& args) = 0;
-    // The host knows the new window now.
-    virtual void Created() {}
-    // Checks the pictures the control names, so that missing ones are known when it is made.
-    virtual void CheckPictures() {}
+    // Makes the control's window, at the control's place and with its visibility, and nothing
+    // else of its state: the host then replays that through Apply. False when the control has no
+    // window of its own, or the system refused it.
+    virtual bool MakeWindow(const CreateArgs& /*args*/) { return false; }
+    // Whether the window may be made (again): not once a form's window has closed.
+    virtual bool MayMakeWindow() const { return true; }
+    // The window is gone; the control stays until its form goes.
+    virtual void WindowGone() { hwnd_ = nullptr; }
+    // The host is going before the control: the control is let go of.
+    virtual void HostGone() {}
+    // Notes the pictures the control names with the host.
+    virtual void NotePictures() {}
     // The controls it holds, for a container.
     virtual const forms::Container* Children() const { return nullptr; }
 
-    // Brings the window (or the container's painting) up to date after a change.
+    // Brings the window (or the container's painting) up to date after a change. A new window
+    // gets the control's whole state through here too.
     virtual void Apply(forms::Change what);
 
     // Window messages, as far as this kind takes them.
@@ -96,7 +103,8 @@ public:
     virtual void PrintText(forms::Twips /*x*/, forms::Twips /*y*/, std::u16string_view /*text*/) {}
     virtual void DrawPolygon(std::span<const forms::PixelPoint> /*points*/, forms::Colour /*pen*/,
                              forms::Colour /*fill*/) {}
-    virtual HDC PersistentImage() const { return nullptr; }
+    // The persistent image, up to date; nothing until there is one.
+    virtual HDC PersistentImage() { return nullptr; }
 
 protected:
     // The parts of a change that differ by kind.
@@ -107,6 +115,8 @@ protected:
     virtual void Place();
     virtual void ShowOrHide();
     void Restack();
+    // Whether the window is shown by its own style (its containers aside).
+    bool WindowVisible() const;
 
     PeerHost& host_;
     forms::Control& control_;

@@ -12,7 +12,7 @@ namespace zelvani::win32 {
 PictureBoxPeer::PictureBoxPeer(PeerHost& host, forms::Control& control)
     : Peer(host, control), box_(static_cast<forms::PictureBox&>(control)) {}
 
-bool PictureBoxPeer::Create(const CreateArgs& args) {
+bool PictureBoxPeer::MakeWindow(const CreateArgs& args) {
     const DWORD border = box_.BorderStyle() == forms::BorderStyle::None ? 0 : WS_BORDER;
     const RECT& r = args.bounds;
     hwnd_ = CreateWindowExW(0, kWindowClass, nullptr, args.childStyle | WS_CLIPCHILDREN | border, r.left, r.top,
@@ -21,15 +21,15 @@ bool PictureBoxPeer::Create(const CreateArgs& args) {
     return hwnd_ != nullptr;
 }
 
-void PictureBoxPeer::Created() {
-    // Later children stand above earlier ones.
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void PictureBoxPeer::WindowGone() {
+    Peer::WindowGone();
+    image_.reset();
+    pixels_ = nullptr;
 }
 
-void PictureBoxPeer::CheckPictures() { host_.CheckPicture(box_.Picture()); }
+void PictureBoxPeer::NotePictures() { host_.NotePicture(box_.Picture()); }
 
 void PictureBoxPeer::ApplyAppearance() {
-    CheckPictures();
     // A new background colour or picture clears the persistent image, as Cls does. A box that
     // has none yet gets it when it is first shown or drawn on (EnsureImage): a hidden box costs
     // no screen-sized bitmap, and the image starts with the background it would have been
@@ -77,7 +77,7 @@ void PictureBoxPeer::PaintImageBackground() {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-HDC PictureBoxPeer::PersistentImage() const { return image_ ? image_->Dc() : nullptr; }
+HDC PictureBoxPeer::PersistentImage() { return image_ ? image_->Dc() : nullptr; }
 
 void PictureBoxPeer::Paint() {
     if (box_.AutoRedraw() && !image_) EnsureImage();

@@ -19,9 +19,9 @@ public:
 
     PictureBoxPeer(PeerHost& host, forms::Control& control);
 
-    bool Create(const CreateArgs& args) override;
-    void Created() override;
-    void CheckPictures() override;
+    bool MakeWindow(const CreateArgs& args) override;
+    void WindowGone() override;
+    void NotePictures() override;
     const forms::Container* Children() const override { return &box_; }
     void Moved() override;
     void Paint() override;
@@ -30,7 +30,7 @@ public:
     void Clear() override;
     void PrintText(forms::Twips x, forms::Twips y, std::u16string_view text) override;
     void DrawPolygon(std::span<const forms::PixelPoint> points, forms::Colour pen, forms::Colour fill) override;
-    HDC PersistentImage() const override;
+    HDC PersistentImage() override;
 
 protected:
     void ApplyAppearance() override;

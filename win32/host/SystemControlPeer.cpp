@@ -18,20 +18,12 @@ void LoadCommonControls() {
 
 }  // namespace
 
-bool SystemControlPeer::CreateWindowOf(const wchar_t* windowClass, const std::u16string& text, DWORD exStyle,
-                                       DWORD style, const CreateArgs& args) {
+bool SystemControlPeer::MakeWindowOf(const wchar_t* windowClass, DWORD exStyle, DWORD style, const CreateArgs& args) {
     LoadCommonControls();
     const RECT& r = args.bounds;
-    hwnd_ = CreateWindowExW(exStyle, windowClass, Wide(text), style, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, args.parent, nullptr, host_.Instance(), nullptr);
+    hwnd_ = CreateWindowExW(exStyle, windowClass, nullptr, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            args.parent, nullptr, host_.Instance(), nullptr);
     return hwnd_ != nullptr;
-}
-
-void SystemControlPeer::Created() {
-    Apply(forms::Change::Appearance);
-    Apply(forms::Change::Value);
-    // Later children stand above earlier ones.
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HBRUSH SystemControlPeer::Colours(HDC dc) {

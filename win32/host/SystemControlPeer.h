@@ -9,13 +9,11 @@ class SystemControlPeer : public Peer {
 public:
     using Peer::Peer;
 
-    void Created() override;
     HBRUSH Colours(HDC dc) override;
 
 protected:
-    // Makes the window of a system class; false when the system refused it.
-    bool CreateWindowOf(const wchar_t* windowClass, const std::u16string& text, DWORD exStyle, DWORD style,
-                        const CreateArgs& args);
+    // Makes the window of a system class, without text; false when the system refused it.
+    bool MakeWindowOf(const wchar_t* windowClass, DWORD exStyle, DWORD style, const CreateArgs& args);
     void ApplyAppearance() override;
 
     virtual forms::Colour ForeColour() const = 0;

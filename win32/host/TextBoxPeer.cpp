@@ -5,7 +5,7 @@ namespace zelvani::win32 {
 TextBoxPeer::TextBoxPeer(PeerHost& host, forms::Control& control)
     : SystemControlPeer(host, control), box_(static_cast<forms::TextBox&>(control)) {}
 
-bool TextBoxPeer::Create(const CreateArgs& args) {
+bool TextBoxPeer::MakeWindow(const CreateArgs& args) {
     DWORD style = args.childStyle | WS_TABSTOP | ES_AUTOHSCROLL;
     if (box_.MultiLine()) style = (style & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     if (box_.ScrollBars() == forms::ScrollBars::Vertical || box_.ScrollBars() == forms::ScrollBars::Both) {
@@ -14,8 +14,7 @@ bool TextBoxPeer::Create(const CreateArgs& args) {
     if (box_.ScrollBars() == forms::ScrollBars::Horizontal || box_.ScrollBars() == forms::ScrollBars::Both) {
         style |= WS_HSCROLL;
     }
-    if (box_.Locked()) style |= ES_READONLY;
-    return CreateWindowOf(L"EDIT", box_.Text(), WS_EX_CLIENTEDGE, style, args);
+    return MakeWindowOf(L"EDIT", WS_EX_CLIENTEDGE, style, args);
 }
 
 void TextBoxPeer::ApplyCaption() { SetWindowTextW(hwnd_, Wide(box_.Text())); }

@@ -9,7 +9,7 @@ class TextBoxPeer final : public SystemControlPeer {
 public:
     TextBoxPeer(PeerHost& host, forms::Control& control);
 
-    bool Create(const CreateArgs& args) override;
+    bool MakeWindow(const CreateArgs& args) override;
     void Command(WORD code) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
 
 #include "win32/host/FormPeer.h"
 #include "win32/host/PeerFactory.h"
@@ -32,6 +33,11 @@ void RegisterClasses(HINSTANCE instance, WNDPROC procedure) {
 
 POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
 
+// A new window gets all of its control's state through Apply; its visibility comes last, once
+// the windows inside it that show with it are made.
+constexpr std::array kStateOfANewWindow{forms::Change::Geometry, forms::Change::Caption, forms::Change::Value,
+                                        forms::Change::Appearance, forms::Change::Enabled, forms::Change::ZOrder};
+
 }  // namespace
 
 Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const platform::ScreenMetrics& screen)
@@ -45,78 +51,116 @@ Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const pl
 }
 
 Win32FormsHost::~Win32FormsHost() {
-    // The forms may already be gone: from here on no message reaches a control, and the
-    // top-level windows are told by their style, not by asking their controls.
     quitWhenClosed_ = false;
-    shuttingDown_ = true;
-    std::vector<HWND> topLevel;
-    for (const auto& [hwnd, peer] : byHandle_) {
-        if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)) topLevel.push_back(hwnd);
+    ++quiet_;
+    for (const auto& [control, peer] : peers_) {
+        if (control->Parent()) continue;
+        if (HWND hwnd = peer->Handle()) DestroyWindow(hwnd);
+        peer->HostGone();
     }
-    for (HWND hwnd : topLevel) DestroyWindow(hwnd);
 }
 
 // --- the tree ------------------------------------------------------------------------------
 
 void Win32FormsHost::ControlAdded(forms::Control& control) {
-    // Controls added to a container that has no window yet are made with it.
-    if (control.Parent() && !ContainerWindow(control)) return;
-    CreateTree(control);
+    MakePeers(control);
+    Peer* peer = Find(control);
+    if (!peer) return;
+    if (!control.Parent()) {
+        // A form's window is made as it is attached: the form learns its inner area from it
+        // before it loads.
+        Realise(*peer);
+    } else if (!control.IsWindowed()) {
+        for (forms::Change what : kStateOfANewWindow) peer->Apply(what);  // its container paints it
+    } else if (ContainerWindow(control) && control.ShowsWithItsForm()) {
+        Realise(*peer);
+    }
 }
 
-void Win32FormsHost::CreateTree(forms::Control& control, bool insideNew, bool putOffAnew) {
-    if (Find(control)) return;
-    // A window inside a form that does not show with it (a page not opened yet) is made when it
-    // first shows or is drawn on, and everything in it with it: the first of the system's
-    // controls loads their library and an edit box its fonts and text services, and every
-    // window of a hidden page costs the start-up its share of the window system's work.
-    if (putOffAnew && control.Parent() && control.IsWindowed() && !control.ShowsWithItsForm()) {
-        if (!IsPutOff(control)) deferred_.push_back({&control, control.RootForm()});
-        return;
+void Win32FormsHost::MakePeers(forms::Control& control) {
+    if (!Find(control)) {
+        std::unique_ptr<Peer> made = MakePeer(*this, control);
+        if (!made) return;
+        made->NotePictures();
+        peers_[&control] = std::move(made);
     }
-    std::unique_ptr<Peer> made = MakePeer(*this, control);
-    if (!made) return;
-    Peer& peer = *made;
-    peers_[&control] = std::move(made);
-    peer.CheckPictures();
+    if (const forms::Container* children = Find(control)->Children()) {
+        for (const auto& child : children->Children()) MakePeers(*child);
+    }
+}
 
-    CreateParams params{this, &peer};
+bool Win32FormsHost::Realise(Peer& peer) {
+    if (peer.Handle()) return true;
+    forms::Control& control = peer.Control();
+    if (!control.IsWindowed() || !peer.MayMakeWindow()) return false;
     CreateArgs args;
-    args.parent = ContainerWindow(control);
-    // Windowless controls are placed when they are painted: asking a label's bounds here would
-    // measure its text before anyone needs it.
-    if (control.IsWindowed()) args.bounds = scale_.Rect(control.Bounds());
+    if (const forms::Container* container = control.Parent()) {
+        Peer* holder = Find(*container);
+        if (!holder || !Realise(*holder)) return false;
+        args.parent = holder->Handle();
+    }
+    CreateParams params{this, &peer};
+    args.bounds = scale_.Rect(control.Bounds());
     args.childStyle = WS_CHILD | WS_CLIPSIBLINGS | (control.Visible() ? WS_VISIBLE : 0);
     args.createParams = &params;
-    if (!peer.Create(args)) {
-        peers_.erase(&control);
-        return;
+    if (!peer.MakeWindow(args)) return false;
+    HWND hwnd = peer.Handle();
+    if (!Find(hwnd)) {  // the system's controls: known by their handle, keys previewed through a subclass
+        Register(peer, hwnd);
+        SetWindowSubclass(hwnd, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
     }
-    if (HWND hwnd = peer.Handle()) {
-        if (!Find(hwnd)) {  // the system's controls: known by their handle, keys previewed through a subclass
-            Register(peer, hwnd);
-            SetWindowSubclass(hwnd, ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    for (forms::Change what : kStateOfANewWindow) peer.Apply(what);
+    if (const forms::Container* children = peer.Children()) {
+        for (const auto& child : children->Children()) {
+            if (!child->IsWindowed() || !child->ShowsWithItsForm()) continue;
+            if (Peer* inside = Find(*child)) Realise(*inside);
         }
-        if (!control.Enabled()) EnableWindow(hwnd, FALSE);  // disabled before its window was made
-        peer.Created();
     }
-    const forms::Container* children = peer.Children();
-    if (!children) {
-        if (args.parent && !insideNew) InvalidateRect(args.parent, nullptr, FALSE);
-        return;
-    }
-    for (const auto& child : children->Children()) CreateTree(*child, true);
+    peer.Apply(forms::Change::Visibility);
+    return true;
 }
 
-void Win32FormsHost::CheckPicture(const forms::Picture& picture) {
+void Win32FormsHost::RealiseShown(Peer& peer) {
+    const forms::Control& control = peer.Control();
+    if (!control.IsWindowed()) return;
+    if (!peer.Handle()) {
+        if (!control.Parent() || ContainerWindow(control)) Realise(peer);
+        return;
+    }
+    if (const forms::Container* children = peer.Children()) {
+        for (const auto& child : children->Children()) {
+            if (!child->Visible()) continue;
+            if (Peer* inside = Find(*child)) RealiseShown(*inside);
+        }
+    }
+}
+
+void Win32FormsHost::FormGone(forms::Form& form) {
+    if (HWND hwnd = Find(form) ? Find(form)->Handle() : nullptr) {
+        ++quiet_;
+        DestroyWindow(hwnd);
+        --quiet_;
+    }
+    Drop(form);
+}
+
+void Win32FormsHost::Drop(const forms::Control& control) {
+    const auto found = peers_.find(&control);
+    if (found == peers_.end()) return;
+    if (const forms::Container* children = found->second->Children()) {
+        for (const auto& child : children->Children()) Drop(*child);
+    }
+    if (pressed_ == &control) pressed_ = nullptr;
+    peers_.erase(found);
+}
+
+void Win32FormsHost::NotePicture(const forms::Picture& picture) {
     // Only noted: looking every control's picture up in the resources would cost the start-up
     // a few milliseconds for a question only MissingPictures asks.
     if (!picture.Empty() && std::find(named_.begin(), named_.end(), picture) == named_.end()) named_.push_back(picture);
 }
 
 std::vector<forms::Picture> Win32FormsHost::MissingPictures() {
-    // The windows put off name their pictures when they are made.
-    while (!deferred_.empty()) CreateDeferred(*deferred_.front().control);
     std::vector<forms::Picture> missing;
     for (const forms::Picture& picture : named_) {
         if (!pictures_.Has(picture)) missing.push_back(picture);
@@ -127,52 +171,12 @@ std::vector<forms::Picture> Win32FormsHost::MissingPictures() {
 // --- changes and drawing -------------------------------------------------------------------
 
 void Win32FormsHost::ControlChanged(forms::Control& control, forms::Change what) {
-    if (Peer* peer = Find(control)) peer->Apply(what);
-    if (what == forms::Change::Visibility && control.Visible() && !deferred_.empty()) CreateDeferredShown();
-}
-
-void Win32FormsHost::CreateDeferredShown() {
-    std::vector<forms::Control*> shown;
-    for (const Deferred& d : deferred_) {
-        if (d.control->ShowsWithItsForm()) shown.push_back(d.control);
-    }
-    for (forms::Control* control : shown) CreateDeferred(*control);
-}
-
-bool Win32FormsHost::IsPutOff(const forms::Control& control) const {
-    return std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.control == &control; });
-}
-
-void Win32FormsHost::CreateDeferred(forms::Control& control) {
-    std::erase_if(deferred_, [&](const Deferred& d) { return d.control == &control; });
-    if (!ContainerWindow(control)) return;
-    CreateTree(control, false, false);
-    HWND hwnd = WindowOf(control);
-    if (!hwnd) return;
-    // In the stacking order of its siblings: below the first later one that has a window.
-    const auto& siblings = control.Parent()->Children();
-    auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &control; });
-    for (++at; at != siblings.end(); ++at) {
-        if (HWND above = WindowOf(**at)) {
-            SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            break;
-        }
-    }
-}
-
-Peer* Win32FormsHost::Made(forms::Control& control) {
-    // The control, or a container it is in, was put off: made now that something needs it. The
-    // nearest put-off one has a container with a window; made hidden, it may put off windows
-    // inside it again, which the next round makes, down to the control.
-    for (;;) {
-        if (Peer* peer = Find(control)) return peer;
-        forms::Control* putOff = nullptr;
-        for (forms::Control* c = &control; c && !putOff; c = c->Parent()) {
-            if (IsPutOff(*c)) putOff = c;
-        }
-        if (!putOff) return nullptr;
-        CreateDeferred(*putOff);
-    }
+    Peer* peer = Find(control);
+    if (!peer) return;
+    if (what == forms::Change::Picture || what == forms::Change::Appearance) peer->NotePictures();
+    // A window not made yet gets the whole state when it is.
+    if (peer->Handle() || !control.IsWindowed()) peer->Apply(what);
+    if (what == forms::Change::Visibility && control.ShowsWithItsForm()) RealiseShown(*peer);
 }
 
 forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const forms::Font& font, forms::Twips wrapWidth) {
@@ -186,28 +190,27 @@ forms::TwipsSize Win32FormsHost::MeasureText(std::u16string_view text, const for
 }
 
 void Win32FormsHost::Clear(forms::PictureBox& box) {
-    if (Peer* peer = Made(box)) peer->Clear();
+    if (Peer* peer = Find(box); peer && Realise(*peer)) peer->Clear();
 }
 
 void Win32FormsHost::PrintText(forms::PictureBox& box, forms::Twips x, forms::Twips y, std::u16string_view text) {
-    if (Peer* peer = Made(box)) peer->PrintText(x, y, text);
+    if (Peer* peer = Find(box); peer && Realise(*peer)) peer->PrintText(x, y, text);
 }
 
 void Win32FormsHost::DrawPolygon(forms::PictureBox& box, std::span<const forms::PixelPoint> points, forms::Colour pen,
                                  forms::Colour fill) {
-    if (Peer* peer = Made(box)) peer->DrawPolygon(points, pen, fill);
+    if (Peer* peer = Find(box); peer && Realise(*peer)) peer->DrawPolygon(points, pen, fill);
 }
 
 // --- focus, closing, the loop --------------------------------------------------------------
 
 void Win32FormsHost::SetFocus(forms::Control& control) {
-    Made(control);
     if (HWND hwnd = WindowOf(control)) ::SetFocus(hwnd);
 }
 
 void Win32FormsHost::RequestClose(forms::Form& form) {
     // Posted, so that the question comes after the click that asked for it has been handled.
-    if (HWND hwnd = WindowOf(form)) PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    if (const Peer* peer = Find(form); peer && peer->Handle()) PostMessageW(peer->Handle(), WM_CLOSE, 0, 0);
 }
 
 int Win32FormsHost::Run() {
@@ -245,19 +248,25 @@ Peer* Win32FormsHost::Find(HWND hwnd) const {
     return found == byHandle_.end() ? nullptr : found->second;
 }
 
-HWND Win32FormsHost::WindowOf(const forms::Control& control) const {
+HWND Win32FormsHost::WindowOf(const forms::Control& control) {
+    Peer* peer = Find(control);
+    return peer && Realise(*peer) ? peer->Handle() : nullptr;
+}
+
+bool Win32FormsHost::HasWindow(const forms::Control& control) const {
     const Peer* peer = Find(control);
-    return peer ? peer->Handle() : nullptr;
+    return peer && peer->Handle();
 }
 
 HDC Win32FormsHost::PersistentImage(const forms::Control& box) const {
-    const Peer* peer = Find(box);
+    Peer* peer = Find(box);
     return peer ? peer->PersistentImage() : nullptr;
 }
 
 HWND Win32FormsHost::ContainerWindow(const forms::Control& control) const {
     const forms::Container* parent = control.Parent();
-    return parent ? WindowOf(*parent) : nullptr;
+    const Peer* holder = parent ? Find(*parent) : nullptr;
+    return holder ? holder->Handle() : nullptr;
 }
 
 void Win32FormsHost::Register(Peer& peer, HWND hwnd) {
@@ -268,22 +277,9 @@ void Win32FormsHost::Register(Peer& peer, HWND hwnd) {
 void Win32FormsHost::Forget(HWND hwnd) {
     const auto found = byHandle_.find(hwnd);
     if (found == byHandle_.end()) return;
-    const Peer* gone = found->second;
+    Peer* peer = found->second;
     byHandle_.erase(found);
-    // Only addresses are compared: the controls themselves may be gone already.
-    const forms::Control* goneControl = nullptr;
-    for (auto entry = peers_.begin(); entry != peers_.end();) {
-        const Peer& peer = *entry->second;
-        if (&peer != gone && peer.PaintedBy() != hwnd) {
-            ++entry;
-            continue;
-        }
-        if (&peer == gone) goneControl = entry->first;
-        if (pressed_ == entry->first) pressed_ = nullptr;
-        entry = peers_.erase(entry);
-    }
-    // A form's window gone: its controls that never showed are forgotten with it.
-    std::erase_if(deferred_, [&](const Deferred& d) { return d.form == goneControl; });
+    peer->WindowGone();
 }
 
 // --- messages ------------------------------------------------------------------------------
@@ -297,23 +293,20 @@ LRESULT CALLBACK Win32FormsHost::WindowProc(HWND hwnd, UINT message, WPARAM wPar
     auto* host = reinterpret_cast<Win32FormsHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     Peer* peer = host ? host->Find(hwnd) : nullptr;
     if (!peer) return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (host->shuttingDown_) {
-        if (message == WM_NCDESTROY) host->Forget(hwnd);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
     if (message == WM_NCDESTROY) {
-        const bool endsLoop = peer->EndsMessageLoop();
+        const bool endsLoop = peer->EndsMessageLoop() && host->quitWhenClosed_ && !host->quiet_;
         host->Forget(hwnd);
-        if (endsLoop && host->quitWhenClosed_) PostQuitMessage(0);
+        if (endsLoop) PostQuitMessage(0);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    if (host->quiet_) return DefWindowProcW(hwnd, message, wParam, lParam);
     return host->Handle(*peer, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32FormsHost::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                             DWORD_PTR data) {
     auto* host = reinterpret_cast<Win32FormsHost*>(data);
-    if (message == WM_KEYDOWN && !host->shuttingDown_) {
+    if (message == WM_KEYDOWN && !host->quiet_) {
         if (Peer* peer = host->Find(hwnd)) {
             if (!host->KeyDown(peer->Control(), wParam)) return 0;
         }

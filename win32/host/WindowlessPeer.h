@@ -9,12 +9,7 @@ class WindowlessPeer : public Peer {
 public:
     using Peer::Peer;
 
-    bool Create(const CreateArgs& args) override;
-    HWND PaintedBy() const override { return container_; }
     void Apply(forms::Change what) override;
-
-private:
-    HWND container_ = nullptr;
 };
 
 }  // namespace zelvani::win32

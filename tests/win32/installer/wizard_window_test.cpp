@@ -33,7 +33,7 @@ protected:
         rig_.host.ProcessPending();
     }
 
-    bool PanelShows(const forms::Control* panel) const { return IsWindowVisible(rig_.host.WindowOf(*panel)) != FALSE; }
+    bool PanelShows(const forms::Control* panel) { return IsWindowVisible(rig_.host.WindowOf(*panel)) != FALSE; }
 
     void Shot(int page) {
         if (shots_.empty()) return;
