@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forms/Host.h"
-#include "forms/Label.h"
 
 namespace zelvani::forms {
 
@@ -11,10 +10,7 @@ void Container::Adopt(std::unique_ptr<Control> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     Control& added = *children_.back();
-    if (Host* host = AttachedHost()) {
-        host->ControlAdded(added);
-        if (added.Kind() == ControlKind::Label) static_cast<Label&>(added).Refit();
-    }
+    if (Host* host = AttachedHost()) host->ControlAdded(added);
 }
 
 void Container::BringToFront(Control& child) {

@@ -1,23 +1,8 @@
 #include "forms/Form.h"
 
 #include "forms/Host.h"
-#include "forms/Label.h"
 
 namespace zelvani::forms {
-
-namespace {
-
-void RefitLabels(Container& container) {
-    for (const auto& child : container.Children()) {
-        if (child->Kind() == ControlKind::Label) {
-            static_cast<Label&>(*child).Refit();
-        } else if (child->Kind() == ControlKind::PictureBox) {
-            RefitLabels(static_cast<Container&>(*child));
-        }
-    }
-}
-
-}  // namespace
 
 Form::~Form() {
     if (host_) host_->FormGone(*this);
@@ -34,7 +19,6 @@ void Form::AttachHost(Host* host) {
     host_ = host;
     if (!host_) return;
     host_->ControlAdded(*this);
-    RefitLabels(*this);
 }
 
 void Form::Close() {

@@ -35,8 +35,8 @@ public:
 
     TwipsSize InnerSize() const override;
 
-    // Connects the form to the platform that shows it (or, given nothing, lets go of it). Labels
-    // that size themselves are measured now; from here on every change reaches the host.
+    // Connects the form to the platform that shows it (or, given nothing, lets go of it): from
+    // here on every change reaches the host.
     void AttachHost(Host* host);
     Host* GetHost() const { return host_; }
 

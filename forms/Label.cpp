@@ -7,13 +7,13 @@ namespace zelvani::forms {
 void Label::SetCaption(std::u16string caption) {
     if (caption == caption_) return;
     caption_ = std::move(caption);
-    Refit();
+    CaptionResized();
     Changed(Change::Caption);
 }
 
 void Label::SetFont(Font font) {
     font_ = std::move(font);
-    Refit();
+    CaptionResized();
     Changed(Change::Appearance);
 }
 
@@ -40,13 +40,15 @@ void Label::SetAlignment(forms::Alignment alignment) {
 }
 
 void Label::SetAutoSize(bool autoSize) {
+    KeepFittedSize();
     autoSize_ = autoSize;
-    Refit();
+    CaptionResized();
 }
 
 void Label::SetWordWrap(bool wordWrap) {
+    KeepFittedSize();
     wordWrap_ = wordWrap;
-    Refit();
+    CaptionResized();
 }
 
 Label& TextLabel(Label& label, Twips left, Twips top, std::u16string caption, Font font, Colour colour) {
@@ -59,31 +61,41 @@ Label& TextLabel(Label& label, Twips left, Twips top, std::u16string caption, Fo
     return label;
 }
 
-void Label::Refit() {
-    fitDue_ = autoSize_ && AttachedHost();
-    if (fitDue_) Changed(Change::Geometry);
+void Label::CaptionResized() {
+    KeepFittedSize();
+    fitDue_ = true;
+    if (autoSize_ && AttachedHost()) Changed(Change::Geometry);
+}
+
+void Label::KeepFittedSize() {
+    if (!fitted_) return;
+    StoreBounds(FittedBounds(*fitted_));
+    fitted_.reset();
+}
+
+TwipsRect Label::FittedBounds(const TwipsSize& fitted) const {
+    const TwipsRect stored = Control::Bounds();
+    return {stored.left, stored.top, wordWrap_ ? stored.width : fitted.width, fitted.height};
 }
 
 TwipsRect Label::Bounds() const {
-    if (fitDue_) Fit();
-    return Control::Bounds();
+    Host* host = autoSize_ ? AttachedHost() : nullptr;
+    if (!host) return Control::Bounds();
+    if (fitDue_ || fittedBy_ != host) {
+        fitted_ = host->MeasureText(caption_, font_, wordWrap_ ? Control::Bounds().width : 0);
+        fittedBy_ = host;
+        fitDue_ = false;
+    }
+    return fitted_ ? FittedBounds(*fitted_) : Control::Bounds();
 }
 
 void Label::Move(Twips left, Twips top, Twips width, Twips height) {
     // A place and size given after the caption changed win over its measured size, as they
-    // would had the caption been measured at once.
+    // would had the caption been measured at once; a host attached later measures it again.
+    KeepFittedSize();
     fitDue_ = false;
+    fittedBy_ = AttachedHost();
     Control::Move(left, top, width, height);
-}
-
-void Label::Fit() const {
-    fitDue_ = false;
-    Host* host = AttachedHost();
-    if (!host) return;
-    const TwipsRect now = Control::Bounds();
-    const TwipsSize size = host->MeasureText(caption_, font_, wordWrap_ ? now.width : 0);
-    // Only the stored size changes: the host already heard of the change that made it due.
-    const_cast<Label*>(this)->StoreBounds({now.left, now.top, wordWrap_ ? now.width : size.width, size.height});
 }
 
 }  // namespace zelvani::forms

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "forms/Control.h"
 
 namespace zelvani::forms {
@@ -37,15 +39,15 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
 
-    // Measures the caption again, when its bounds are next asked for (the host calls it once it
-    // can measure).
-    void Refit();
-
     TwipsRect Bounds() const override;
     void Move(Twips left, Twips top, Twips width, Twips height) override;
 
 private:
-    void Fit() const;
+    // The caption, its font or the sizing changed: with AutoSize the size is measured again.
+    void CaptionResized();
+    // A measured size not stored yet becomes the stored one.
+    void KeepFittedSize();
+    TwipsRect FittedBounds(const TwipsSize& fitted) const;
 
     std::u16string caption_;
     Font font_;
@@ -55,7 +57,11 @@ private:
     forms::Alignment alignment_ = forms::Alignment::Left;
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    mutable bool fitDue_ = false;  // the caption's measured size not taken yet
+    // The caption's measured size and the host that measured it: kept, like a cache, by the
+    // const getter that first needs it; a label first seen by a host is measured by it.
+    mutable bool fitDue_ = false;
+    mutable std::optional<TwipsSize> fitted_;
+    mutable const Host* fittedBy_ = nullptr;
 };
 
 // Makes `label` a transparent label at (left, top) that takes the size of its text.
