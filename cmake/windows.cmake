@@ -22,7 +22,7 @@ zelvani_layer(zelvani_win32_gdi win32/gdi)
 target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms PRIVATE gdi32)
 zelvani_layer(zelvani_win32_system win32/system)
 target_link_libraries(zelvani_win32_system PUBLIC zelvani_content zelvani_platform
-  PRIVATE gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
+  PRIVATE zelvani_win32_gdi gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
 zelvani_layer(zelvani_win32_host win32/host)
 target_link_libraries(zelvani_win32_host PUBLIC zelvani_forms zelvani_platform zelvani_win32_gdi
   PRIVATE gdi32 delay_comctl32)

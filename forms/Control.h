@@ -21,7 +21,7 @@ enum class Change : uint8_t { Geometry, Visibility, Appearance, Caption, Picture
 inline constexpr int16_t kNoIndex = -1;
 
 // Mouse buttons and shift state as the events report them.
-inline constexpr int16_t kLeftButton = 1;
+inline constexpr int16_t kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 inline constexpr int16_t kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 
 // A control is data plus events: its place and size in twips inside its parent's inner area,

@@ -19,7 +19,7 @@ namespace zelvani::testing {
 class PixelCopy {
 public:
     PixelCopy(HDC source, const RECT& area)
-        : width_(area.right - area.left), height_(area.bottom - area.top), image_(source, MakeBitmap(), {width_, height_}) {
+        : width_(area.right - area.left), height_(area.bottom - area.top), image_({width_, height_}) {
         BitBlt(image_.Dc(), 0, 0, width_, height_, source, area.left, area.top, SRCCOPY);
         GdiFlush();
     }
@@ -28,7 +28,7 @@ public:
     int Height() const { return height_; }
     // The pixel at (x, y) of the copy, as a COLORREF.
     COLORREF At(int x, int y) const {
-        const uint32_t pixel = bits_[static_cast<size_t>(y) * width_ + x];
+        const uint32_t pixel = image_.Pixels()[static_cast<size_t>(y) * width_ + x];
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
     int Count(COLORREF colour) const {
@@ -61,15 +61,8 @@ public:
     }
 
 private:
-    win32::OwnedBitmap MakeBitmap() {
-        win32::ImageBitmap made = win32::CreateImageBitmap({width_, height_});
-        bits_ = made.pixels;
-        return std::move(made.bitmap);
-    }
-
     int width_, height_;
-    const uint32_t* bits_ = nullptr;
-    win32::MemoryImage image_;
+    win32::PixelImage image_;
 };
 
 // Drives the windows of a Win32 host from a test: handles their messages until a condition

@@ -25,35 +25,28 @@ Bytes ArtPng(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<uint32_t> PixelsOf(const ImageBitmap& image, SIZE size) {
+std::vector<uint32_t> PixelsOf(const PixelImage& image) {
     GdiFlush();
-    return std::vector<uint32_t>(image.pixels, image.pixels + static_cast<size_t>(size.cx) * size.cy);
+    return std::vector<uint32_t>(image.Pixels(), image.Pixels() + static_cast<size_t>(image.Size().cx) * image.Size().cy);
 }
 
 // The background as GDI paints it on a new image of SIZE.
 std::vector<uint32_t> PaintedByGdi(SIZE size, COLORREF colour, const Bytes& png) {
-    ImageBitmap image = CreateImageBitmap(size);
-    EXPECT_TRUE(image.bitmap);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, image.bitmap.Get());
+    const PixelImage image(size);
+    EXPECT_TRUE(image);
     const OwnedBrush brush(CreateSolidBrush(colour));
     const OwnedBitmap picture(png.empty() ? nullptr : CreateBitmapFromPng(png));
     BITMAP info{};
     if (picture && GetObjectW(picture.Get(), sizeof info, &info)) {
-        HDC source = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldSource = SelectObject(source, picture.Get());
-        BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, oldSource);
-        DeleteDC(source);
+        const MemoryDc source(nullptr);
+        const Selection selected(source.Get(), picture.Get());
+        BitBlt(image.Dc(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
     }
     const RECT right{info.bmWidth, 0, size.cx, size.cy}, below{0, info.bmHeight, info.bmWidth, size.cy};
     for (const RECT& rest : {right, below}) {
-        if (rest.left < rest.right && rest.top < rest.bottom) FillRect(dc, &rest, brush.Get());
+        if (rest.left < rest.right && rest.top < rest.bottom) FillRect(image.Dc(), &rest, brush.Get());
     }
-    std::vector<uint32_t> pixels = PixelsOf(image, size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return pixels;
+    return PixelsOf(image);
 }
 
 TEST(ImageBackground, EveryPictureAndPlainColourPaintsAsGdiDoes) {
@@ -77,14 +70,14 @@ TEST(ImageBackground, EveryPictureAndPlainColourPaintsAsGdiDoes) {
         SCOPED_TRACE(c.png.empty() ? "no picture" : c.png);
         const Bytes png = c.png.empty() ? Bytes{} : ArtPng(c.png);
         if (c.size.cx == 0) {
-            PngSize picture;
-            ASSERT_TRUE(ReadPngSize(png, picture));
-            c.size = {static_cast<LONG>(picture.width) + 3, static_cast<LONG>(picture.height) + 2};
+            PngSize drawn;
+            ASSERT_TRUE(ReadPngSize(png, drawn));
+            c.size = {static_cast<LONG>(drawn.width) + 3, static_cast<LONG>(drawn.height) + 2};
         }
-        ImageBitmap image = CreateImageBitmap(c.size);
-        ASSERT_TRUE(image.bitmap);
-        ASSERT_TRUE(PaintBackgroundPixels(image.pixels, c.size, c.colour, png));
-        EXPECT_TRUE(PixelsOf(image, c.size) == PaintedByGdi(c.size, c.colour, png)) << "pixels differ from GDI's";
+        const PixelImage image(c.size);
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(PaintBackgroundPixels(image.Pixels(), c.size, c.colour, png));
+        EXPECT_TRUE(PixelsOf(image) == PaintedByGdi(c.size, c.colour, png)) << "pixels differ from GDI's";
     }
 }
 
@@ -106,9 +99,9 @@ TEST(ImageBackground, PicturesItCannotTakeAreLeftToGdi) {
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
-        ImageBitmap image = CreateImageBitmap({64, 64});
-        ASSERT_TRUE(image.bitmap);
-        EXPECT_FALSE(PaintBackgroundPixels(image.pixels, r.size, RGB(1, 2, 3), r.png));
+        const PixelImage image({64, 64});
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(PaintBackgroundPixels(image.Pixels(), r.size, RGB(1, 2, 3), r.png));
     }
     EXPECT_FALSE(PaintBackgroundPixels(nullptr, {48, 48}, RGB(1, 2, 3), ball)) << "no image";
 }

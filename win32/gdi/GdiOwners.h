@@ -26,6 +26,8 @@ public:
 
     Handle Get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
+    // Hands the object over to the caller, who frees it from then on.
+    [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
     void Reset(Handle handle = nullptr) {
         if (handle_) DeleteObject(handle_);
         handle_ = handle;
@@ -114,9 +116,6 @@ public:
     MemoryImage(HDC reference, SIZE size)
         : dc_(reference), bitmap_(CreateCompatibleBitmap(reference, size.cx, size.cy)), size_(size),
           selection_(dc_.Get(), bitmap_.Get()) {}
-    // A bitmap the caller made for it (a DIB section whose bits it reads, say).
-    MemoryImage(HDC reference, OwnedBitmap bitmap, SIZE size)
-        : dc_(reference), bitmap_(std::move(bitmap)), size_(size), selection_(dc_.Get(), bitmap_.Get()) {}
     MemoryImage(const MemoryImage&) = delete;
     MemoryImage& operator=(const MemoryImage&) = delete;
 

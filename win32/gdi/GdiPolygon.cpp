@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win32/gdi/GdiOwners.h"
+#include "win32/gdi/GdiResources.h"
 
 namespace zelvani::win32 {
 
@@ -13,8 +14,8 @@ void FillPolygon(HDC dc, std::span<const forms::PixelPoint> points, forms::Colou
     corners.reserve(points.size());
     for (const forms::PixelPoint& p : points) corners.push_back({p.x, p.y});
 
-    const OwnedPen newPen(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(pen)));
-    const OwnedBrush newBrush(CreateSolidBrush(static_cast<COLORREF>(fill)));
+    const OwnedPen newPen(CreatePen(PS_SOLID, 1, ToColorRef(pen)));
+    const OwnedBrush newBrush(CreateSolidBrush(ToColorRef(fill)));
     const Selection penSelected(dc, newPen.Get());
     const Selection brushSelected(dc, newBrush.Get());
     Polygon(dc, corners.data(), static_cast<int>(corners.size()));

@@ -6,23 +6,29 @@
 
 namespace zelvani::win32 {
 
-ImageBitmap CreateImageBitmap(SIZE size) {
+namespace {
+
+OwnedBitmap MakeDib(SIZE size, uint32_t*& pixels) {
     void* bits = nullptr;
-    ImageBitmap image;
-    image.bitmap.Reset(CreateTopDownDib(size, PixelFormat::Bgrx32, &bits));
-    if (image.bitmap) image.pixels = static_cast<uint32_t*>(bits);
-    return image;
+    OwnedBitmap bitmap(CreateTopDownDib(size, PixelFormat::Bgrx32, &bits));
+    pixels = static_cast<uint32_t*>(bits);
+    return bitmap;
 }
+
+}  // namespace
+
+PixelImage::PixelImage(SIZE size)
+    : dc_(nullptr), bitmap_(MakeDib(size, pixels_)), size_(size), selection_(dc_.Get(), bitmap_.Get()) {}
 
 bool PaintBackgroundPixels(uint32_t* pixels, SIZE size, COLORREF colour, std::span<const uint8_t> png) {
     if (!pixels || size.cx <= 0 || size.cy <= 0) return false;
-    PngSize picture;
-    if (!png.empty() && !ReadPngSize(png, picture)) return false;
-    if (picture.width > static_cast<uint32_t>(size.cx) || picture.height > static_cast<uint32_t>(size.cy)) return false;
+    PngSize drawn;
+    if (!png.empty() && !ReadPngSize(png, drawn)) return false;
+    if (drawn.width > static_cast<uint32_t>(size.cx) || drawn.height > static_cast<uint32_t>(size.cy)) return false;
 
     const size_t width = static_cast<size_t>(size.cx);
-    if (picture.width > 0 &&
-        !DecodePng(png, reinterpret_cast<uint8_t*>(pixels), width * sizeof(uint32_t), PixelFormat::Bgrx32)) {
+    if (drawn.width > 0 && !DecodePng(png, reinterpret_cast<uint8_t*>(pixels), width * sizeof(uint32_t),
+                                              PixelFormat::Bgrx32)) {
         return false;
     }
     // In memory blue, green, red and a zero byte, as GDI fills a 32-bit bitmap.
@@ -30,7 +36,7 @@ bool PaintBackgroundPixels(uint32_t* pixels, SIZE size, COLORREF colour, std::sp
         uint32_t{GetBValue(colour)} | uint32_t{GetGValue(colour)} << 8 | uint32_t{GetRValue(colour)} << 16;
     for (size_t y = 0; y < static_cast<size_t>(size.cy); ++y) {
         uint32_t* row = pixels + y * width;
-        const size_t from = y < picture.height ? picture.width : 0;
+        const size_t from = y < drawn.height ? drawn.width : 0;
         std::fill(row + from, row + width, fill);
     }
     return true;

@@ -4,7 +4,6 @@
 
 #include "win32/host/ContainerPainter.h"
 #include "win32/gdi/GdiPolygon.h"
-#include "win32/gdi/ImageBackground.h"
 #include "win32/gdi/PngPicture.h"
 
 namespace zelvani::win32 {
@@ -24,63 +23,57 @@ bool PictureBoxPeer::MakeWindow(const CreateArgs& args) {
 void PictureBoxPeer::WindowGone() {
     Peer::WindowGone();
     image_.reset();
-    pixels_ = nullptr;
 }
 
 void PictureBoxPeer::NotePictures() { host_.NotePicture(box_.Picture()); }
 
-void PictureBoxPeer::ApplyAppearance() {
-    // A new background colour or picture clears the persistent image, as Cls does. A box that
-    // has none yet gets it when it is first shown or drawn on (EnsureImage): a hidden box costs
-    // no screen-sized bitmap, and the image starts with the background it would have been
-    // cleared to.
-    if (image_ && (box_.BackColor() != imageBack_ || box_.Picture() != imagePicture_)) PaintImageBackground();
-}
-
 void PictureBoxPeer::Moved() {
-    if (image_) EnsureImage();
+    if (image_) Image(Keep::Drawing);
 }
 
-HDC PictureBoxPeer::EnsureImage() {
-    RECT client;
+HDC PictureBoxPeer::Image(Keep keep) {
+    RECT client{};
     GetClientRect(hwnd_, &client);
     const SIZE screen = host_.ScreenSize();
     const SIZE current = image_ ? image_->Size() : SIZE{0, 0};
     // As large as the screen, so that the window can grow without losing what was drawn.
     const SIZE wanted{std::max<LONG>({client.right, screen.cx, current.cx}),
                       std::max<LONG>({client.bottom, screen.cy, current.cy})};
-    if (image_ && wanted.cx == current.cx && wanted.cy == current.cy) return image_->Dc();
-
-    ImageBitmap bitmap = CreateImageBitmap(wanted);
-    pixels_ = bitmap.pixels;
-    auto image = std::make_unique<MemoryImage>(WindowDc().Get(), std::move(bitmap.bitmap), wanted);
-    const bool had = image_ != nullptr;
-    if (had) BitBlt(image->Dc(), 0, 0, current.cx, current.cy, image_->Dc(), 0, 0, SRCCOPY);
-    image_ = std::move(image);
-    if (!had) PaintImageBackground();
+    // A new background colour or picture clears the image, as Cls does. A box gets no image
+    // before it is first shown or drawn on: a hidden box costs no screen-sized bitmap.
+    if (image_ && (box_.BackColor() != imageBack_ || box_.Picture() != imagePicture_)) keep = Keep::Nothing;
+    if (image_ && wanted.cx == current.cx && wanted.cy == current.cy) {
+        if (keep == Keep::Nothing) PaintImageBackground(*image_);
+        return image_->Dc();
+    }
+    auto made = std::make_unique<PixelImage>(wanted);
+    if (!*made) return image_ ? image_->Dc() : nullptr;
+    PaintImageBackground(*made);
+    if (image_ && keep == Keep::Drawing) BitBlt(made->Dc(), 0, 0, current.cx, current.cy, image_->Dc(), 0, 0, SRCCOPY);
+    image_ = std::move(made);
     return image_->Dc();
 }
 
-void PictureBoxPeer::PaintImageBackground() {
-    const SIZE size = image_->Size();
+void PictureBoxPeer::PaintImageBackground(PixelImage& image) {
+    const SIZE size = image.Size();
     // The picture decoded straight into the image when it can be: no decoded copy of it is
     // kept, and none is copied across.
     const forms::Picture& picture = box_.Picture();
     std::span<const uint8_t> png;
     if (picture.kind == forms::Picture::Kind::Bitmap && picture.id != 0) png = FindPngResource(host_.Resources(), picture.id);
     GdiFlush();  // drawing the system may still hold back must not land on the new background
-    if (!PaintBackgroundPixels(pixels_, size, ToColorRef(box_.BackColor()), png)) {
-        ContainerPainter(host_).Background(image_->Dc(), box_, {0, 0, size.cx, size.cy});
+    if (!PaintBackgroundPixels(image.Pixels(), size, ToColorRef(box_.BackColor()), png)) {
+        ContainerPainter(host_).Background(image.Dc(), box_, {0, 0, size.cx, size.cy});
     }
     imageBack_ = box_.BackColor();
     imagePicture_ = box_.Picture();
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-HDC PictureBoxPeer::PersistentImage() { return image_ ? image_->Dc() : nullptr; }
+HDC PictureBoxPeer::PersistentImage() { return image_ ? Image(Keep::Drawing) : nullptr; }
 
 void PictureBoxPeer::Paint() {
-    if (box_.AutoRedraw() && !image_) EnsureImage();
+    if (box_.AutoRedraw() || image_) Image(Keep::Drawing);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd_, &paint);
     RECT client;
@@ -125,10 +118,7 @@ void PictureBoxPeer::PaintBackground(HDC dc, const ContainerPainter& painter, co
 }
 
 void PictureBoxPeer::Clear() {
-    if (box_.AutoRedraw()) {
-        EnsureImage();
-        PaintImageBackground();
-    }
+    if (box_.AutoRedraw()) Image(Keep::Nothing);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
@@ -141,7 +131,7 @@ void PictureBoxPeer::PrintText(forms::Twips x, forms::Twips y, std::u16string_vi
                  static_cast<int>(text.size()));
     };
     if (box_.AutoRedraw()) {
-        print(EnsureImage());
+        print(Image(Keep::Drawing));
         InvalidateRect(hwnd_, nullptr, FALSE);
     } else {
         print(WindowDc(hwnd_).Get());
@@ -150,7 +140,7 @@ void PictureBoxPeer::PrintText(forms::Twips x, forms::Twips y, std::u16string_vi
 
 void PictureBoxPeer::DrawPolygon(std::span<const forms::PixelPoint> points, forms::Colour pen, forms::Colour fill) {
     if (box_.AutoRedraw()) {
-        FillPolygon(EnsureImage(), points, pen, fill);
+        FillPolygon(Image(Keep::Drawing), points, pen, fill);
         InvalidateRect(hwnd_, nullptr, FALSE);
     } else {
         FillPolygon(WindowDc(hwnd_).Get(), points, pen, fill);
@@ -179,8 +169,8 @@ void PictureBoxPeer::MouseMove(WPARAM keys, POINT at) {
     const forms::Twips x = host_.Scale().TwipsX(at.x), y = host_.Scale().TwipsY(at.y);
     int16_t buttons = 0;
     if (keys & MK_LBUTTON) buttons |= forms::kLeftButton;
-    if (keys & MK_RBUTTON) buttons |= 2;
-    if (keys & MK_MBUTTON) buttons |= 4;
+    if (keys & MK_RBUTTON) buttons |= forms::kRightButton;
+    if (keys & MK_MBUTTON) buttons |= forms::kMiddleButton;
     if (forms::Control* hit = box_.WindowlessAt(x, y)) {
         hit->FireMouseMove(buttons, ShiftState(), x - hit->Left(), y - hit->Top());
     } else {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "forms/PictureBox.h"
+#include "win32/gdi/ImageBackground.h"
 #include "win32/host/Peer.h"
 
 namespace zelvani::win32 {
@@ -33,21 +34,21 @@ public:
     HDC PersistentImage() override;
 
 protected:
-    void ApplyAppearance() override;
     // Whether a press of the mouse gives the window the keyboard focus.
     virtual bool FocusOnPress() const { return true; }
-    // The persistent image, made or grown to the window's and the screen's size.
-    HDC EnsureImage();
-    bool HasImage() const { return image_ != nullptr; }
 
 private:
-    void PaintImageBackground();
+    enum class Keep : uint8_t { Drawing, Nothing };
+    // The persistent image, made or grown to the window's and the screen's size. Its background
+    // is painted once wherever it is new: all of it when it is made, when the box's colour or
+    // picture changed since, or when nothing drawn is to be kept (Cls); the part it grew by.
+    HDC Image(Keep keep);
+    void PaintImageBackground(PixelImage& image);
     // The persistent image, or without one the colour and picture, over AREA of the window.
     void PaintBackground(HDC dc, const ContainerPainter& painter, const RECT& area) const;
 
     forms::PictureBox& box_;
-    std::unique_ptr<MemoryImage> image_;
-    uint32_t* pixels_ = nullptr;  // the image's memory: 32-bit pixels, rows top-down
+    std::unique_ptr<PixelImage> image_;
     // What the image's background was painted with.
     forms::Colour imageBack_ = 0;
     forms::Picture imagePicture_;

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "win32/gdi/GdiOwners.h"
+
 namespace zelvani::win32 {
 
 namespace {
 
 double TwipsPerPixel(int capability) {
-    HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, capability);
-    ReleaseDC(nullptr, screen);
+    const int dotsPerInch = GetDeviceCaps(WindowDc().Get(), capability);
     return dotsPerInch > 0 ? 1440.0 / dotsPerInch : 15.0;
 }
 
