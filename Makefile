@@ -63,7 +63,7 @@ bench-wine: windows
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANI_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_stored_text fuzz_file_decrypt
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_stored_text fuzz_file_decrypt fuzz_png_decode
 	@scripts/fuzz.sh $(FUZZ) $${FUZZ_SECONDS:-120}
 
 clean:

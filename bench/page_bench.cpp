@@ -9,8 +9,8 @@
 #include "content/TableFile.h"
 #include "fakes/SilentMessageBox.h"
 #include "platform/native/IconvCodePage.h"
-#include "reader/CatalogueTable.h"
-#include "reader/PageLayout.h"
+#include "reader/layout/CatalogueTable.h"
+#include "reader/layout/PageLayout.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ if(CMAKE_CROSSCOMPILING)
 else()
   # The chart's geometry and drawing, shared by the tool and the tests that check the pictures.
   zelvani_layer(zelvani_artgen tools/artgen)
-  target_link_libraries(zelvani_artgen PUBLIC zelvani_reader zelvani_resources)
+  target_link_libraries(zelvani_artgen PUBLIC zelvani_reader_layout zelvani_resources)
   add_executable(artgen tools/artgen/main.cpp)
   target_link_libraries(artgen PRIVATE zelvani_artgen)
   set(ZELVANI_ARTGEN artgen)

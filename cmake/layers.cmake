@@ -3,8 +3,9 @@
 # else, so an include across the layers' order (content reaching forms, the reader reaching the
 # Win32 adapter) fails to compile instead of quietly working.
 #
-#   crypto  content  forms  platform (interfaces)  resources (picture ids)
-#   reader -> forms, content, platform      installer -> forms, platform
+#   crypto  content  forms  platform (interfaces)  resources (picture ids)  picture (PNG decoding)
+#   reader/layout -> forms, content, platform      reader -> reader/layout
+#   installer -> forms, platform
 #   win32/gdi, win32/system, win32/host (cross build only) -> forms, content, platform
 
 # zelvani_headers(TARGET SCOPE FOLDER): TARGET publishes the headers of FOLDER (not its
@@ -45,8 +46,17 @@ target_link_libraries(zelvani_content PUBLIC zelvani_platform PRIVATE zelvani_cr
 
 zelvani_layer(zelvani_forms forms)
 
+# Pictures decoded from PNG; each tree links its own zlib.
+zelvani_layer(zelvani_picture picture)
+
+# The reader's pure logic, which the build tools share: the page grid and its layout, the
+# catalogue's chart and titles, and the reading state they work on.
+zelvani_layer(zelvani_reader_layout reader/layout)
+target_link_libraries(zelvani_reader_layout PUBLIC zelvani_forms zelvani_content zelvani_platform)
+
 zelvani_layer(zelvani_reader reader)
-target_link_libraries(zelvani_reader PUBLIC zelvani_forms zelvani_content zelvani_platform PRIVATE zelvani_resources)
+target_link_libraries(zelvani_reader PUBLIC zelvani_reader_layout zelvani_forms zelvani_content zelvani_platform
+  PRIVATE zelvani_resources)
 
 zelvani_layer(zelvani_installer installer)
 target_link_libraries(zelvani_installer PUBLIC zelvani_forms zelvani_platform PRIVATE zelvani_resources)

@@ -12,6 +12,8 @@ if(ZELVANI_SANITIZE)
 endif()
 
 include(cmake/layers.cmake)
+find_package(ZLIB REQUIRED)
+target_link_libraries(zelvani_picture PRIVATE ZLIB::ZLIB)
 
 # The code page 936 of tools and tests, through iconv.
 zelvani_layer(zelvani_platform_native platform/native)
@@ -22,7 +24,7 @@ zelvani_layer(zelvani_passfile tools/common)
 target_link_libraries(zelvani_passfile PRIVATE zelvani_content)
 zelvani_layer(zelvani_textgen_texts tools/textgen)
 # The row-break check lays texts out with the reader's own page layout.
-target_link_libraries(zelvani_textgen_texts PUBLIC zelvani_platform zelvani_reader PRIVATE zelvani_content)
+target_link_libraries(zelvani_textgen_texts PUBLIC zelvani_platform zelvani_reader_layout PRIVATE zelvani_content)
 
 add_executable(textgen tools/textgen/main.cpp)
 target_link_libraries(textgen PRIVATE zelvani_textgen_texts zelvani_passfile zelvani_content zelvani_crypto
@@ -35,8 +37,8 @@ zelvani_text_table_rules(textgen)
 add_custom_target(text_table ALL DEPENDS ${ZELVANI_GENERATED}/texts.rc ${ZELVANI_GENERATED}/texts.table)
 
 # Everything portable, for the tests, benchmarks and fuzz targets.
-set(ZELVANI_PORTABLE zelvani_reader zelvani_installer zelvani_content zelvani_crypto zelvani_forms
-  zelvani_passphrase zelvani_platform_native zelvani_resources)
+set(ZELVANI_PORTABLE zelvani_reader zelvani_reader_layout zelvani_installer zelvani_content zelvani_crypto
+  zelvani_forms zelvani_picture zelvani_passphrase zelvani_platform_native zelvani_resources)
 
 find_package(GTest REQUIRED)
 file(GLOB ZELVANI_NATIVE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
@@ -68,7 +70,7 @@ if(benchmark_FOUND)
 endif()
 
 if(ZELVANI_FUZZ)
-  foreach(target fuzz_stored_text fuzz_file_decrypt)
+  foreach(target fuzz_stored_text fuzz_file_decrypt fuzz_png_decode)
     add_executable(${target} fuzz/${target}.cpp)
     target_link_libraries(${target} PRIVATE ${ZELVANI_PORTABLE})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

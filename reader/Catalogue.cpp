@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "reader/Form1.h"
 #include "resources/art/PictureIds.h"
 

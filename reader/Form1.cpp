@@ -1,6 +1,6 @@
 #include "reader/Form1.h"
 
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "resources/Product.h"
 #include "resources/art/PictureIds.h"
 

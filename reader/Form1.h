@@ -10,9 +10,9 @@
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 #include "reader/ReaderServices.h"
-#include "reader/ReadingState.h"
+#include "reader/layout/ReadingState.h"
 #include "reader/WindowRecord.h"
 
 namespace zelvani::reader {

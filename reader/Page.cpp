@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/EntryText.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "reader/Form1.h"
 
 namespace zelvani::reader {

@@ -2,7 +2,7 @@
 // buttons and the end of the program.
 #include <cmath>
 
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "reader/Form1.h"
 #include "resources/Product.h"
 

@@ -6,7 +6,7 @@ set -uo pipefail
 build="${1:-build/fuzz}"
 seconds="${2:-120}"
 status=0
-for target in fuzz_stored_text fuzz_file_decrypt; do
+for target in fuzz_stored_text fuzz_file_decrypt fuzz_png_decode; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/findings"
   echo "fuzz: $target for $seconds s"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libz-mingw-w64-dev
+  zlib1g-dev libz-mingw-w64-dev
   wine wine64
   xvfb xdotool x11-utils imagemagick librsvg2-bin
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ReaderRig.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "tools/artgen/ChartGeometry.h"
 #include "tools/artgen/Palette.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/native/IconvCodePage.h"
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 
 namespace zelvani::reader {
 namespace {

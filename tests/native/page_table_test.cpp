@@ -15,7 +15,7 @@
 #include "fakes/FakeScreen.h"
 #include "fakes/RecordingMessageBox.h"
 #include "platform/native/IconvCodePage.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "reader/Form1.h"
 #include "tools/textgen/RowBreaks.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderRig.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "resources/art/PictureIds.h"
 
 namespace zelvani::reader {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ReaderRig.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 
 namespace zelvani::reader {
 namespace {

@@ -70,8 +70,8 @@ TEST(ImageBackground, EveryPictureAndPlainColourPaintsAsGdiDoes) {
         SCOPED_TRACE(c.png.empty() ? "no picture" : c.png);
         const Bytes png = c.png.empty() ? Bytes{} : ArtPng(c.png);
         if (c.size.cx == 0) {
-            PngSize drawn;
-            ASSERT_TRUE(ReadPngSize(png, drawn));
+            picture::PngSize drawn;
+            ASSERT_TRUE(picture::ReadPngSize(png, drawn));
             c.size = {static_cast<LONG>(drawn.width) + 3, static_cast<LONG>(drawn.height) + 2};
         }
         const PixelImage image(c.size);

@@ -17,7 +17,7 @@
 #include "win32/host/Win32FormsHost.h"
 #include "win32/system/Win32ScreenMetrics.h"
 #include "reader/Form1.h"
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 
 namespace zelvani::reader {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Utf8.h"
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "resources/Product.h"
 #include "tools/artgen/ChartGeometry.h"
 #include "tools/artgen/Palette.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 
 namespace zelvani::art {
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 #include "tools/artgen/CatalogueArt.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 
 namespace zelvani::tools {
 

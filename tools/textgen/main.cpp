@@ -21,7 +21,7 @@
 #include "content/TableFile.h"
 #include "content/Utf8.h"
 #include "platform/native/IconvCodePage.h"
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 #include "tools/common/PassFile.h"
 #include "tools/textgen/RowBreaks.h"
 #include "tools/textgen/SourceText.h"

@@ -61,8 +61,8 @@ FontCache::Made& FontCache::Find(const forms::Font& font) {
 bool PictureCache::Has(const forms::Picture& picture) {
     if (picture.Empty()) return true;
     if (picture.kind == forms::Picture::Kind::Bitmap) {
-        PngSize size;
-        return bitmaps_.contains(picture.id) || ReadPngSize(FindPngResource(module_, picture.id), size);
+        picture::PngSize size;
+        return bitmaps_.contains(picture.id) || picture::ReadPngSize(FindPngResource(module_, picture.id), size);
     }
     return icons_.contains(picture.id) || FindResourceW(module_, MAKEINTRESOURCEW(picture.id), RT_GROUP_ICON);
 }
@@ -88,8 +88,8 @@ HICON PictureCache::Icon(uint16_t id) {
 
 SIZE PictureCache::SizeOf(const forms::Picture& picture) {
     if (picture.kind == forms::Picture::Kind::Bitmap) {
-        PngSize size;
-        if (picture.id == 0 || !ReadPngSize(FindPngResource(module_, picture.id), size)) return {0, 0};
+        picture::PngSize size;
+        if (picture.id == 0 || !picture::ReadPngSize(FindPngResource(module_, picture.id), size)) return {0, 0};
         return {static_cast<LONG>(size.width), static_cast<LONG>(size.height)};
     }
     ICONINFO info{};

@@ -10,7 +10,7 @@ namespace {
 
 OwnedBitmap MakeDib(SIZE size, uint32_t*& pixels) {
     void* bits = nullptr;
-    OwnedBitmap bitmap(CreateTopDownDib(size, PixelFormat::Bgrx32, &bits));
+    OwnedBitmap bitmap(CreateTopDownDib(size, picture::PixelFormat::Bgrx32, &bits));
     pixels = static_cast<uint32_t*>(bits);
     return bitmap;
 }
@@ -22,13 +22,13 @@ PixelImage::PixelImage(SIZE size)
 
 bool PaintBackgroundPixels(uint32_t* pixels, SIZE size, COLORREF colour, std::span<const uint8_t> png) {
     if (!pixels || size.cx <= 0 || size.cy <= 0) return false;
-    PngSize drawn;
-    if (!png.empty() && !ReadPngSize(png, drawn)) return false;
+    picture::PngSize drawn;
+    if (!png.empty() && !picture::ReadPngSize(png, drawn)) return false;
     if (drawn.width > static_cast<uint32_t>(size.cx) || drawn.height > static_cast<uint32_t>(size.cy)) return false;
 
     const size_t width = static_cast<size_t>(size.cx);
-    if (drawn.width > 0 && !DecodePng(png, reinterpret_cast<uint8_t*>(pixels), width * sizeof(uint32_t),
-                                              PixelFormat::Bgrx32)) {
+    if (drawn.width > 0 && !picture::DecodePng(png, reinterpret_cast<uint8_t*>(pixels), width * sizeof(uint32_t),
+                                              picture::PixelFormat::Bgrx32)) {
         return false;
     }
     // In memory blue, green, red and a zero byte, as GDI fills a 32-bit bitmap.

@@ -1,4 +1,4 @@
-#include "reader/CatalogueTable.h"
+#include "reader/layout/CatalogueTable.h"
 
 #include <stdexcept>
 

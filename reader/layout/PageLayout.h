@@ -5,7 +5,7 @@
 
 #include "forms/Types.h"
 #include "platform/AnsiCodePage.h"
-#include "reader/ReadingState.h"
+#include "reader/layout/ReadingState.h"
 
 namespace zelvani::reader {
 

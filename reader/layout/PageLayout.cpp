@@ -1,4 +1,4 @@
-#include "reader/PageLayout.h"
+#include "reader/layout/PageLayout.h"
 
 namespace zelvani::reader {
 
