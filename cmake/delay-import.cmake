@@ -4,6 +4,18 @@
 # dlltool from the list of functions the programs call; a call to a function missing from its
 # list fails to link, rather than quietly loading the library at start-up again.
 #
+# For that, no other library may offer those functions: the link names its system libraries
+# itself. CMake's default for MinGW links shell32, ole32, oleaut32, comdlg32, advapi32 and more,
+# and gcc's own link line adds advapi32 and shell32 (and comdlg32 for a windowed program); here
+# the programs get kernel32, user32 and gdi32, gcc's runtime gets what it needs, and every other
+# system library comes only from a target that names it.
+set(CMAKE_C_STANDARD_LIBRARIES "-lkernel32 -luser32 -lgdi32")
+set(CMAKE_CXX_STANDARD_LIBRARIES "-lkernel32 -luser32 -lgdi32")
+set(ZELVANI_LINK_SPECS ${CMAKE_BINARY_DIR}/delay-import/system-libraries.specs)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/delay-import)
+file(WRITE ${ZELVANI_LINK_SPECS} "*lib:\n%{!no-pthread:-lpthread} -luser32 -lkernel32\n\n")
+add_link_options(-specs=${ZELVANI_LINK_SPECS})
+#
 # zelvani_delay_import(NAME DLL FUNCTION...) makes the library target delay_NAME.
 find_program(ZELVANI_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
 

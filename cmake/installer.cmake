@@ -24,7 +24,8 @@ file(GLOB ZELVANI_INSTALLER_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/te
 add_executable(installer_win32_tests ${ZELVANI_INSTALLER_WIN32_TESTS} resources/art/installer_pictures.rc
   ${ZELVANI_PAYLOAD_RC})
 target_link_libraries(installer_win32_tests PRIVATE zelvani_installer zelvani_win32 zelvani_resources
-  gtest gmock gtest_main)
+  gtest gmock gtest_main
+  shell32 comdlg32)  # the tests look at the desktop folder and the dialogs' errors themselves
 target_include_directories(installer_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(installer_win32_tests Zelvani ZelvaniSetup art)
 target_compile_definitions(installer_win32_tests PRIVATE
