@@ -14,6 +14,9 @@ bool TextBoxPeer::MakeWindow(const CreateArgs& args) {
     if (box_.ScrollBars() == forms::ScrollBars::Horizontal || box_.ScrollBars() == forms::ScrollBars::Both) {
         style |= WS_HSCROLL;
     }
+    // Read-only from the start when locked: the system draws the frame for the state the edit
+    // was made in, and a later EM_SETREADONLY (which Apply still sends) does not redraw it.
+    if (box_.Locked()) style |= ES_READONLY;
     return MakeWindowOf(L"EDIT", WS_EX_CLIENTEDGE, style, args);
 }
 
