@@ -22,6 +22,13 @@ constexpr uint32_t kPalette = ChunkType("PLTE");
 constexpr uint32_t kImageData = ChunkType("IDAT");
 constexpr uint32_t kEnd = ChunkType("IEND");
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Under the fuzzer a changed byte is to reach the decoding, not stop at its chunk's checksum.
+constexpr bool kCheckCrc = false;
+#else
+constexpr bool kCheckCrc = true;
+#endif
+
 // A chunk whose type begins with a capital letter is critical: a decoder that does not know it
 // cannot show the picture correctly.
 constexpr bool IsCritical(uint32_t type) { return (type & 0x20000000u) == 0; }
@@ -47,7 +54,7 @@ public:
         if (length > rest_.size() - kChunkFrame) return false;
         const uint8_t* typeAndData = rest_.data() + 4;
         const uint32_t stored = BigEndian32(typeAndData + 4 + length);
-        if (crc32(crc32(0, nullptr, 0), typeAndData, 4 + length) != stored) return false;
+        if (kCheckCrc && crc32(crc32(0, nullptr, 0), typeAndData, 4 + length) != stored) return false;
         chunk.type = BigEndian32(typeAndData);
         chunk.data = rest_.subspan(8, length);
         rest_ = rest_.subspan(kChunkFrame + length);
