@@ -9,6 +9,7 @@ set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 include(cmake/release.cmake)
+include(cmake/reproducible.cmake)
 
 zelvani_text_table_rules(${ZELVANI_TEXTGEN})
 include(cmake/layers.cmake)
