@@ -192,6 +192,7 @@ bool Form1::RoomOnTheDisk() {
     services_.messages.Show(u"磁盘空间不足，无法安装到“" + installDir + u"”。\r\n所需空间：" + SizeText(*needed) +
                                 u"\r\n可用空间：" + SizeText(*free),
                             u"提示", MessageButtons::Ok, MessageIcon::None);
+    FocusPage();
     return false;
 }
 
@@ -276,9 +277,19 @@ void Form1::Back() {
 }
 
 void Form1::Cancel() {
+    forms::Control* hadFocus = ActiveControl();
     const auto answer = services_.messages.Show(u"安装尚未完成，你确定要取消安装吗？", u"取消安装",
                                                 MessageButtons::YesNo, MessageIcon::Question);
-    if (answer == MessageAnswer::Yes) services_.end.EndProgram(0);
+    if (answer == MessageAnswer::Yes) {
+        services_.end.EndProgram(0);
+        return;
+    }
+    // The box took the focus with it; the user goes on where they were.
+    if (hadFocus && hadFocus->IsShown()) {
+        hadFocus->SetFocus();
+    } else {
+        FocusPage();
+    }
 }
 
 void Form1::CloseArea() {

@@ -93,11 +93,14 @@ TEST_F(Class1OnWine, TheFolderBrowserGivesAFolderNamedInAnyScriptExactly) {
     CreateDirectoryW(folder.c_str(), nullptr);
     wchar_t longForm[MAX_PATH] = {};
     ASSERT_GT(GetLongPathNameW(folder.c_str(), longForm, MAX_PATH), 0u);
+    PIDLIST_ABSOLUTE item = ILCreateFromPathW(longForm);
+    ASSERT_NE(item, nullptr);
     DialogAnswerer answer([&](HWND dialog) {
-        PostMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(longForm));
+        PostMessageW(dialog, BFFM_SETSELECTIONW, FALSE, reinterpret_cast<LPARAM>(item));
         Press(dialog, IDOK);
     });
     const std::u16string chosen = object_.getFolder(0, u"请选择文件夹");
+    ILFree(item);
     RemoveDirectoryW(folder.c_str());
     EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(std::wstring(chosen.begin(), chosen.end()), std::wstring(longForm));

@@ -37,12 +37,12 @@ TEST(ScaledScreen, TheWizardKeepsItsSizeAndItsClickAreasLieOverThePaintedButtons
     const testing::PixelCopy screen = testing::WindowDriver::ScreenCopy(window);
     for (const forms::Image* shown : {form.cmdnext, form.cmdcanel}) {
         const POINT at = MiddleInPixels(*shown);
-        // Beside the lettering: a point of the face a quarter in from the left.
-        const int faceX = DesignPixels(shown->Left() + shown->Width() / 4);
+        // Beside the lettering: a point of the face 8 pixels in from the left.
+        const int faceX = DesignPixels(shown->Left()) + 8;
         EXPECT_TRUE(ButtonFace(screen.At(faceX, at.y))) << shown->Name() << " at " << faceX << "," << at.y;
     }
     const POINT back = MiddleInPixels(*form.cmdback);
-    EXPECT_EQ(screen.At(DesignPixels(form.cmdback->Left() + form.cmdback->Width() / 4), back.y), kFooter);
+    EXPECT_EQ(screen.At(DesignPixels(form.cmdback->Left()) + 8, back.y), kFooter);
     // The close cross's area lies in the title bar, inside the window.
     EXPECT_LE(DesignPixels(form.Label13->Left() + form.Label13->Width()), 502);
     EXPECT_LE(DesignPixels(form.Label13->Top() + form.Label13->Height()), 26);

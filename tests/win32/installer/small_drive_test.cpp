@@ -15,7 +15,8 @@ class SmallDrive : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::is_directory("S:\\")) << "no drive S: (run through scripts/small-drive.sh)";
-        for (const auto& entry : fs::directory_iterator("S:\\")) fs::remove_all(entry.path());
+        fs::remove_all(kFolder);
+        fs::remove("S:\\photos.dat");
         fs::create_directories(kFolder);
         std::ofstream(kFolder + "\\Zelvani.exe", std::ios::binary) << std::string(600 * 1024, 'o');
         std::ofstream("S:\\photos.dat", std::ios::binary) << std::string(400 * 1024, 'p');
