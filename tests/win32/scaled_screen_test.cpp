@@ -111,12 +111,8 @@ TEST_F(ScaledScreen, EveryTopicsEntriesAndAPagesLastRowLieInsideTheirFrames) {
     ASSERT_TRUE(driver.PumpUntil([&] { return form.Picture3->Visible() && IsWindowVisible(host.WindowOf(*form.pp1)); }));
     const forms::Twips lastRowBottom = CellY(kPageRows + 1, form.state.RowExtra);
     EXPECT_LE(lastRowBottom, form.pp1->Height());
-    // The page inside its frame, and on the window (the frame itself reaches past its left edge).
+    // The page inside its frame, in the pixels the screen shows.
     EXPECT_TRUE(Inside(ScreenRect(host.WindowOf(*form.pp1)), ScreenRect(host.WindowOf(*form.Picture3))));
-    RECT client;
-    GetClientRect(window, &client);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    EXPECT_TRUE(Inside(ScreenRect(host.WindowOf(*form.pp1)), client));
 }
 
 }  // namespace

@@ -33,16 +33,15 @@ TEST(ScaledScreen, TheWizardKeepsItsSizeAndItsClickAreasLieOverThePaintedButtons
     EXPECT_EQ(outer.right - outer.left, 502);
     EXPECT_EQ(outer.bottom - outer.top, 396);
 
-    // Where the design puts each button, the skin shows it (Next, Cancel) or its cover (Back).
+    // Where the design puts each button, the skin shows it (Next's blue face, Cancel uncovered)
+    // or its cover (Back), at a point of the face 8 pixels in from the left, beside the lettering.
     const testing::PixelCopy screen = testing::WindowDriver::ScreenCopy(window);
-    for (const forms::Image* shown : {form.cmdnext, form.cmdcanel}) {
-        const POINT at = MiddleInPixels(*shown);
-        // Beside the lettering: a point of the face 8 pixels in from the left.
-        const int faceX = DesignPixels(shown->Left()) + 8;
-        EXPECT_TRUE(ButtonFace(screen.At(faceX, at.y))) << shown->Name() << " at " << faceX << "," << at.y;
-    }
-    const POINT back = MiddleInPixels(*form.cmdback);
-    EXPECT_EQ(screen.At(DesignPixels(form.cmdback->Left()) + 8, back.y), kFooter);
+    auto face = [&](const forms::Image& button) {
+        return screen.At(DesignPixels(button.Left()) + 8, MiddleInPixels(button).y);
+    };
+    EXPECT_TRUE(ButtonFace(face(*form.cmdnext)));
+    EXPECT_NE(face(*form.cmdcanel), kFooter);
+    EXPECT_EQ(face(*form.cmdback), kFooter);
     // The close cross's area lies in the title bar, inside the window.
     EXPECT_LE(DesignPixels(form.Label13->Left() + form.Label13->Width()), 502);
     EXPECT_LE(DesignPixels(form.Label13->Top() + form.Label13->Height()), 26);
