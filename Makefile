@@ -47,10 +47,12 @@ run-setup: windows
 	@WINDOWS=$(WINDOWS) scripts/run-setup.sh
 
 # A walk through the reader with real clicks and keys on a private display, at the design size and
-# again on a 1920 x 1080 screen; screenshots in build/tour and build/tour/1920x1080.
+# again on a 1920 x 1080 screen and on a 125 % (120 DPI) one; screenshots in build/tour,
+# build/tour/1920x1080 and build/tour/120dpi.
 tour: windows
 	@WINDOWS=$(WINDOWS) scripts/tour.sh
 	@WINDOWS=$(WINDOWS) ZELVANI_SCREEN=1920x1080 ZELVANI_TOUR=build/tour/1920x1080 scripts/tour.sh
+	@WINDOWS=$(WINDOWS) ZELVANI_DPI=120 ZELVANI_TOUR=build/tour/120dpi scripts/tour.sh
 	@scripts/tour-setup.sh --tour $(WINDOWS)
 
 bench: native

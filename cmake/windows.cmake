@@ -86,6 +86,19 @@ include(cmake/png.cmake)
 # The installer and its tests.
 include(cmake/installer.cmake)
 include(cmake/version.cmake)
+
+# Both programs laid out as designed on scaled displays: the tests named ScaledScreen* again in
+# a prefix at 120 DPI (125 %) and one at 144 DPI (150 %); at 96 DPI they run with the others.
+# Each run must have run some of them and failed none; the first one makes its prefix.
+foreach(dpi 120 144)
+  foreach(program win32_tests installer_win32_tests)
+    add_test(NAME ${program}_scaled_screen_${dpi}dpi
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-dpi.sh ${dpi} $<TARGET_FILE:${program}> --gtest_filter=ScaledScreen*)
+    set_tests_properties(${program}_scaled_screen_${dpi}dpi PROPERTIES TIMEOUT 400
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [1-9][0-9]* tests?"
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+  endforeach()
+endforeach()
 include(cmake/startup-bench.cmake)
 zelvani_ship(Zelvani)
 zelvani_ship(ZelvaniSetup)

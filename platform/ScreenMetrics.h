@@ -15,7 +15,7 @@ public:
     virtual ~ScreenMetrics() = default;
     virtual int32_t WidthPixels() const = 0;
     virtual int32_t HeightPixels() const = 0;
-    // Twips per device pixel: 15 at 96 dots per inch.
+    // Twips per device pixel: the programs are laid out at 15 (96 dots per inch) on every display.
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;
     // The work area: the screen less the task bar and other bars docked at its edges. Nothing

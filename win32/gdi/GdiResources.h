@@ -11,6 +11,11 @@
 
 namespace zelvani::win32 {
 
+// The display the programs are laid out for: 96 dots per inch, 15 twips per pixel. They keep to
+// it on every display; a scaled screen is the system's to scale (see the manifests).
+inline constexpr int kDesignDotsPerInch = 96;
+inline constexpr double kDesignTwipsPerPixel = 1440.0 / kDesignDotsPerInch;
+
 // &H00BBGGRR is a COLORREF already; system colours are looked up.
 COLORREF ToColorRef(forms::Colour colour);
 
@@ -26,9 +31,12 @@ struct PixelScale {
 };
 
 // The fonts the controls ask for, made once and kept for the program's life.
+// The fonts of the controls, each made once at the pixel size its points have at 96 DPI,
+// whatever DPI the display reports: the programs are laid out at 15 twips per pixel, and a font
+// of the display's own DPI would outgrow its place on a scaled screen.
 class FontCache {
 public:
-    explicit FontCache(int dotsPerInchY) : dotsPerInchY_(dotsPerInchY) {}
+    FontCache() = default;
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
@@ -47,7 +55,6 @@ private:
     };
     Made& Find(const forms::Font& font);
 
-    int dotsPerInchY_;
     std::vector<Made> fonts_;
     MemoryDc measuring_{nullptr};
 };
