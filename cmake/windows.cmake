@@ -19,7 +19,7 @@ include(cmake/layers.cmake)
 # control kind.
 include(cmake/delay-import.cmake)
 zelvani_layer(zelvani_win32_gdi win32/gdi)
-target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms PRIVATE gdi32)
+target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms zelvani_platform PRIVATE gdi32)
 zelvani_layer(zelvani_win32_system win32/system)
 target_link_libraries(zelvani_win32_system PUBLIC zelvani_content zelvani_platform
   PRIVATE gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)

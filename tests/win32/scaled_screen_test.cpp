@@ -13,10 +13,10 @@
 #include "reader/CatalogueTable.h"
 #include "reader/Form1.h"
 #include "reader/PageLayout.h"
-#include "win32/StringTableTextTable.h"
-#include "win32/Win32CodePage.h"
-#include "win32/Win32FormsHost.h"
-#include "win32/Win32ScreenMetrics.h"
+#include "win32/system/StringTableTextTable.h"
+#include "win32/system/Win32CodePage.h"
+#include "win32/host/Win32FormsHost.h"
+#include "win32/system/Win32ScreenMetrics.h"
 
 namespace zelvani::reader {
 namespace {

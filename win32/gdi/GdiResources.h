@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "forms/Types.h"
+#include "platform/ScreenMetrics.h"
 #include "win32/gdi/GdiOwners.h"
 
 namespace zelvani::win32 {
 
-// The display the programs are laid out for: 96 dots per inch, 15 twips per pixel. They keep to
-// it on every display; a scaled screen is the system's to scale (see the manifests).
-inline constexpr int kDesignDotsPerInch = 96;
-inline constexpr double kDesignTwipsPerPixel = 1440.0 / kDesignDotsPerInch;
+using platform::kDesignDotsPerInch;
+using platform::kDesignTwipsPerPixel;
 
 // &H00BBGGRR is a COLORREF already; system colours are looked up.
 COLORREF ToColorRef(forms::Colour colour);
