@@ -59,11 +59,13 @@ run-setup: windows
 	@WINDOWS=$(WINDOWS) scripts/run-setup.sh
 
 # A walk through the reader with real clicks and keys on a private display, at the design size and
-# again on a 1920 x 1080 screen, then through the installer; screenshots in build/tour and
-# build/tour/1920x1080, and the README's pictures in docs/screenshots refreshed from them.
+# again on a 1920 x 1080 screen and on a 125 % (120 DPI) one, then through the installer;
+# screenshots in build/tour, build/tour/1920x1080 and build/tour/120dpi, and the README's pictures
+# in docs/screenshots refreshed from them.
 tour: windows
 	@WINDOWS=$(WINDOWS) scripts/tour.sh
 	@WINDOWS=$(WINDOWS) ZELVANI_SCREEN=1920x1080 ZELVANI_TOUR=build/tour/1920x1080 scripts/tour.sh
+	@WINDOWS=$(WINDOWS) ZELVANI_DPI=120 ZELVANI_TOUR=build/tour/120dpi scripts/tour.sh
 	@scripts/tour-setup.sh --tour $(WINDOWS)
 	@scripts/tour-docs.sh build/tour
 

@@ -5,7 +5,7 @@
 #
 #   crypto  content  forms  platform (interfaces)  resources (picture ids)
 #   reader -> forms, content, platform      installer -> forms, platform
-#   win32 (cross build only) -> forms, content, platform
+#   win32/gdi, win32/system, win32/host (cross build only) -> forms, content, platform
 
 # zelvani_headers(TARGET SCOPE FOLDER): TARGET publishes the headers of FOLDER (not its
 # subfolders) as "FOLDER/Name.h", with SCOPE PUBLIC, INTERFACE or PRIVATE.

@@ -14,11 +14,22 @@ include(cmake/reproducible.cmake)
 zelvani_text_table_rules(${ZELVANI_TEXTGEN})
 include(cmake/layers.cmake)
 
-# The Win32 adapter: the host that shows the forms as real windows and the system services.
-zelvani_layer(zelvani_win32 win32)
+# The Win32 adapter in three parts, each a library that publishes its own folder's headers: GDI
+# and pictures (the owners of drawing objects, fonts, pictures), the system services behind the
+# platform interfaces, and the host that shows the forms as real windows through a peer per
+# control kind.
 include(cmake/delay-import.cmake)
-target_link_libraries(zelvani_win32 PUBLIC zelvani_forms zelvani_content zelvani_platform
-  PRIVATE gdi32 uuid delay_comctl32 delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
+zelvani_layer(zelvani_win32_gdi win32/gdi)
+target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms zelvani_platform PRIVATE gdi32)
+zelvani_layer(zelvani_win32_system win32/system)
+target_link_libraries(zelvani_win32_system PUBLIC zelvani_content zelvani_platform
+  PRIVATE gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
+zelvani_layer(zelvani_win32_host win32/host)
+target_link_libraries(zelvani_win32_host PUBLIC zelvani_forms zelvani_platform zelvani_win32_gdi
+  PRIVATE gdi32 delay_comctl32)
+# What the programs and the Win32 tests link.
+add_library(zelvani_win32 INTERFACE)
+target_link_libraries(zelvani_win32 INTERFACE zelvani_win32_host zelvani_win32_system)
 
 # Every picture the reader's code names must be in its resource script, so that a missing one
 # fails the build instead of leaving a blank control. The highlights are named by arithmetic on
@@ -76,6 +87,19 @@ include(cmake/png.cmake)
 # The installer and its tests.
 include(cmake/installer.cmake)
 include(cmake/version.cmake)
+
+# Both programs laid out as designed on scaled displays: the tests named ScaledScreen* again in
+# a prefix at 120 DPI (125 %) and one at 144 DPI (150 %); at 96 DPI they run with the others.
+# Each run must have run some of them and failed none; the first one makes its prefix.
+foreach(dpi 120 144)
+  foreach(program win32_tests installer_win32_tests)
+    add_test(NAME ${program}_scaled_screen_${dpi}dpi
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-dpi.sh ${dpi} $<TARGET_FILE:${program}> --gtest_filter=ScaledScreen*)
+    set_tests_properties(${program}_scaled_screen_${dpi}dpi PROPERTIES TIMEOUT 400
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [1-9][0-9]* tests?"
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+  endforeach()
+endforeach()
 include(cmake/startup-bench.cmake)
 zelvani_ship(Zelvani)
 zelvani_ship(ZelvaniSetup)

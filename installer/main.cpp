@@ -2,15 +2,15 @@
 #include <windows.h>
 
 #include "installer/Form1.h"
-#include "win32/Win32CommonDialogs.h"
-#include "win32/Win32CustomResources.h"
-#include "win32/Win32FileSystem.h"
-#include "win32/Win32FormsHost.h"
-#include "win32/Win32MessageBox.h"
-#include "win32/Win32ProcessStarter.h"
-#include "win32/Win32ProgramEnd.h"
-#include "win32/Win32ScreenMetrics.h"
-#include "win32/Win32ShortcutMaker.h"
+#include "win32/system/Win32CommonDialogs.h"
+#include "win32/system/Win32CustomResources.h"
+#include "win32/system/Win32FileSystem.h"
+#include "win32/host/Win32FormsHost.h"
+#include "win32/system/Win32MessageBox.h"
+#include "win32/system/Win32ProcessStarter.h"
+#include "win32/system/Win32ProgramEnd.h"
+#include "win32/system/Win32ScreenMetrics.h"
+#include "win32/system/Win32ShortcutMaker.h"
 
 using namespace zelvani;
 

@@ -4,12 +4,12 @@
 
 #include "content/ContentCodec.h"
 #include "content/ContentPassPhrase.h"
-#include "win32/StringTableTextTable.h"
-#include "win32/Win32CodePage.h"
-#include "win32/Win32FormsHost.h"
-#include "win32/Win32InstanceLock.h"
-#include "win32/Win32MessageBox.h"
-#include "win32/Win32ScreenMetrics.h"
+#include "win32/system/StringTableTextTable.h"
+#include "win32/system/Win32CodePage.h"
+#include "win32/host/Win32FormsHost.h"
+#include "win32/system/Win32InstanceLock.h"
+#include "win32/system/Win32MessageBox.h"
+#include "win32/system/Win32ScreenMetrics.h"
 #include "reader/Form1.h"
 
 using namespace zelvani;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "win32/GdiOwners.h"
+#include "win32/gdi/GdiOwners.h"
 
 namespace zelvani::testing {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "forms/Container.h"
-#include "win32/GdiOwners.h"
-#include "win32/ImageBackground.h"
-#include "win32/Win32FormsHost.h"
+#include "win32/gdi/GdiOwners.h"
+#include "win32/gdi/ImageBackground.h"
+#include "win32/host/Win32FormsHost.h"
 
 namespace zelvani::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "win32/Win32CodePage.h"
+#include "win32/system/Win32CodePage.h"
 #include "shared/CodePageSample.h"
 
 namespace zelvani {

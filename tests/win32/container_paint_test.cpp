@@ -16,8 +16,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
 #include "resources/art/PictureIds.h"
-#include "win32/Win32FormsHost.h"
-#include "win32/Win32ScreenMetrics.h"
+#include "win32/host/Win32FormsHost.h"
+#include "win32/system/Win32ScreenMetrics.h"
 
 namespace zelvani::forms {
 namespace {

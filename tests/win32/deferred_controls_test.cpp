@@ -9,8 +9,8 @@
 #include "forms/Form.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
-#include "win32/Win32FormsHost.h"
-#include "win32/Win32ScreenMetrics.h"
+#include "win32/host/Win32FormsHost.h"
+#include "win32/system/Win32ScreenMetrics.h"
 
 namespace zelvani::forms {
 namespace {

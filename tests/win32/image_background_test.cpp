@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "win32/ImageBackground.h"
-#include "win32/PngPicture.h"
+#include "win32/gdi/ImageBackground.h"
+#include "win32/gdi/PngPicture.h"
 
 namespace zelvani::win32 {
 namespace {

@@ -6,7 +6,7 @@
 #include "GdiObjectCount.h"
 #include "ReaderResources.h"
 #include "resources/art/PictureIds.h"
-#include "win32/GdiResources.h"
+#include "win32/gdi/GdiResources.h"
 
 namespace zelvani::win32 {
 namespace {

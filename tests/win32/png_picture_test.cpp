@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/PngPicture.h"
+#include "win32/gdi/PngPicture.h"
 
 namespace zelvani::win32 {
 namespace {

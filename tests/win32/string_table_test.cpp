@@ -11,8 +11,8 @@
 #include "content/TableFile.h"
 #include "content/Utf8.h"
 #include "fakes/RecordingMessageBox.h"
-#include "win32/StringTableTextTable.h"
-#include "win32/Win32CodePage.h"
+#include "win32/system/StringTableTextTable.h"
+#include "win32/system/Win32CodePage.h"
 
 namespace zelvani {
 namespace {

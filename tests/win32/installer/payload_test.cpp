@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ProgramManifest.h"
-#include "win32/Win32CustomResources.h"
+#include "win32/system/Win32CustomResources.h"
 
 namespace zelvani {
 namespace {

@@ -1,9 +1,0 @@
-#include "win32/Win32ProgramEnd.h"
-
-#include <windows.h>
-
-namespace zelvani::win32 {
-
-void Win32ProgramEnd::EndProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
-
-}  // namespace zelvani::win32
