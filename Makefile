@@ -8,7 +8,8 @@ WINDOWS := build/windows
 FUZZ := build/fuzz
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
 
-.PHONY: all setup native windows asan test test-native test-asan test-windows run run-setup tour bench bench-wine fuzz clean
+.PHONY: all setup native windows asan test test-native test-asan test-windows test-release release run run-setup tour \
+        bench bench-wine fuzz clean
 
 all: windows
 
@@ -37,7 +38,18 @@ test-asan: asan
 test-windows: windows
 	@ZELVANI_TEST_SESSION=1 scripts/wine-session.sh ctest --test-dir $(WINDOWS) --output-on-failure
 
-test: test-native test-asan test-windows
+# The programs built a second time in another folder must equal build/windows's, and a
+# throw-away certificate signs and verifies them (scripts/test-release.sh).
+test-release: windows
+	@JOBS=$(JOBS) scripts/test-release.sh
+
+test: test-native test-asan test-windows test-release
+
+# Both programs from a fresh tree of the committed sources, signed when SIGN_CERT and SIGN_KEY
+# are given (SIGN_TIMESTAMP: a time-stamp server), into build/release with SHA256SUMS.
+release: setup
+	@JOBS=$(JOBS) SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" \
+	    ZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)" scripts/release.sh
 
 run: windows
 	@WINDOWS=$(WINDOWS) scripts/run-reader.sh
@@ -47,11 +59,15 @@ run-setup: windows
 	@WINDOWS=$(WINDOWS) scripts/run-setup.sh
 
 # A walk through the reader with real clicks and keys on a private display, at the design size and
-# again on a 1920 x 1080 screen; screenshots in build/tour and build/tour/1920x1080.
+# again on a 1920 x 1080 screen and on a 125 % (120 DPI) one, then through the installer;
+# screenshots in build/tour, build/tour/1920x1080 and build/tour/120dpi, and the README's pictures
+# in docs/screenshots refreshed from them.
 tour: windows
 	@WINDOWS=$(WINDOWS) scripts/tour.sh
 	@WINDOWS=$(WINDOWS) ZELVANI_SCREEN=1920x1080 ZELVANI_TOUR=build/tour/1920x1080 scripts/tour.sh
+	@WINDOWS=$(WINDOWS) ZELVANI_DPI=120 ZELVANI_TOUR=build/tour/120dpi scripts/tour.sh
 	@scripts/tour-setup.sh --tour $(WINDOWS)
+	@scripts/tour-docs.sh build/tour
 
 bench: native
 	@scripts/bench.sh $(NATIVE)

@@ -27,13 +27,18 @@ function(zelvani_delay_import name dll)
   file(MAKE_DIRECTORY ${dir})
   file(WRITE ${def}.new "LIBRARY ${dll}\nEXPORTS\n${exports}\n")
   file(COPY_FILE ${def}.new ${def} ONLY_IF_DIFFERENT)
-  if(NOT EXISTS ${lib} OR ${def} IS_NEWER_THAN ${lib})
-    execute_process(COMMAND ${ZELVANI_DLLTOOL} --input-def ${def} --dllname ${dll} --output-delaylib ${lib}
-      RESULT_VARIABLE failed)
-    if(failed)
-      message(FATAL_ERROR "dlltool could not make the delay-import library for ${dll}")
-    endif()
+  # Made afresh at each configure (dlltool's output depends on its input alone) and put in place
+  # only when it differs, so that the programs are relinked only when a list changes. dlltool
+  # names the library's symbols after the path it is given: a bare file name keeps the build
+  # folder out of the programs' debug information.
+  file(MAKE_DIRECTORY ${dir}/made)
+  execute_process(COMMAND ${ZELVANI_DLLTOOL} --input-def ${def} --dllname ${dll}
+    --output-delaylib libdelay_${name}.a
+    WORKING_DIRECTORY ${dir}/made RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "dlltool could not make the delay-import library for ${dll}")
   endif()
+  file(COPY_FILE ${dir}/made/libdelay_${name}.a ${lib} ONLY_IF_DIFFERENT)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
   add_library(delay_${name} STATIC IMPORTED GLOBAL)
   set_target_properties(delay_${name} PROPERTIES IMPORTED_LOCATION ${lib})
@@ -42,5 +47,5 @@ endfunction()
 zelvani_delay_import(comctl32 comctl32.dll InitCommonControlsEx SetWindowSubclass RemoveWindowSubclass DefSubclassProc)
 zelvani_delay_import(ole32 ole32.dll CoInitializeEx CoUninitialize CoCreateInstance CLSIDFromProgID CoTaskMemFree)
 zelvani_delay_import(oleaut32 oleaut32.dll SysAllocStringLen SysStringLen VariantInit VariantClear)
-zelvani_delay_import(shell32 shell32.dll SHBrowseForFolderA SHGetPathFromIDListA ShellExecuteA)
+zelvani_delay_import(shell32 shell32.dll SHBrowseForFolderW SHGetPathFromIDListW ShellExecuteA)
 zelvani_delay_import(comdlg32 comdlg32.dll GetOpenFileNameA GetSaveFileNameA ChooseColorA)

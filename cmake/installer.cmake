@@ -31,10 +31,21 @@ add_dependencies(installer_win32_tests Zelvani ZelvaniSetup art)
 target_compile_definitions(installer_win32_tests PRIVATE
   ZELVANI_READER_EXE="Z:${ZELVANI_READER_IMAGE}"
   ZELVANI_SETUP_EXE="Z:${CMAKE_BINARY_DIR}/ZelvaniSetup.exe")
-gtest_discover_tests(installer_win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+gtest_discover_tests(installer_win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120
+  TEST_FILTER "-SmallDrive.*")
+# Onto a disk that fills: drive S: on a tmpfs of 1,400 KB for these tests alone.
+add_test(NAME installer_small_drive
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/small-drive.sh $<TARGET_FILE:installer_win32_tests> --gtest_filter=SmallDrive.*)
+set_tests_properties(installer_small_drive PROPERTIES TIMEOUT 180
+  PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 2 tests"
+  FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 
 # The acceptance walk-through: the built installer driven by real clicks on the Wine display,
 # installing into a fresh folder and starting the reader on Finish.
 add_test(NAME setup_walkthrough
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/tour-setup.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/walkthrough)
 set_tests_properties(setup_walkthrough PROPERTIES TIMEOUT 300)
+# The same installer driven by real keys alone: Enter, Esc on every page, Tab, the arrows, and no
+# key reaching a page that no longer shows.
+add_test(NAME setup_keys COMMAND ${CMAKE_SOURCE_DIR}/scripts/keys-setup.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(setup_keys PROPERTIES TIMEOUT 300)

@@ -26,6 +26,8 @@ endfunction()
 # that publishes FOLDER's headers.
 function(zelvani_layer name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  # The order of the objects is the order of the code in the programs.
+  list(SORT sources)
   list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
   add_library(${name} STATIC ${sources})
   zelvani_headers(${name} PUBLIC ${folder})

@@ -12,6 +12,9 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
 endif()
 
 find_program(ZELVANI_OBJCOPY NAMES ${CMAKE_OBJCOPY} x86_64-w64-mingw32-objcopy REQUIRED)
+# objcopy writes the time it runs into the header of what it writes, unless SOURCE_DATE_EPOCH
+# names another: 0, as the linker leaves it (cmake/reproducible.cmake).
+set(ZELVANI_OBJCOPY_RUN ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${ZELVANI_OBJCOPY})
 
 function(zelvani_ship target)
   # Sections stored at page boundaries in the file, as they lie in memory: the loader can then
@@ -23,10 +26,10 @@ function(zelvani_ship target)
     return()
   endif()
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${ZELVANI_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
-    COMMAND ${ZELVANI_OBJCOPY} --strip-all $<TARGET_FILE:${target}>
+    COMMAND ${ZELVANI_OBJCOPY_RUN} --only-keep-debug $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>.debug
+    COMMAND ${ZELVANI_OBJCOPY_RUN} --strip-all $<TARGET_FILE:${target}>
     COMMAND ${CMAKE_COMMAND} -E chdir $<TARGET_FILE_DIR:${target}>
-            ${ZELVANI_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug $<TARGET_FILE_NAME:${target}>
+            ${ZELVANI_OBJCOPY_RUN} --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug $<TARGET_FILE_NAME:${target}>
     COMMENT "Keeping ${target}'s debug information in ${target}.exe.debug"
     VERBATIM)
 endfunction()

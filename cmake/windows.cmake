@@ -9,6 +9,7 @@ set(ZELVANI_TEXTGEN ${ZELVANI_NATIVE_BUILD}/textgen)
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 include(cmake/release.cmake)
+include(cmake/reproducible.cmake)
 
 zelvani_text_table_rules(${ZELVANI_TEXTGEN})
 include(cmake/layers.cmake)
@@ -19,10 +20,10 @@ include(cmake/layers.cmake)
 # control kind.
 include(cmake/delay-import.cmake)
 zelvani_layer(zelvani_win32_gdi win32/gdi)
-target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms PRIVATE gdi32)
+target_link_libraries(zelvani_win32_gdi PUBLIC zelvani_forms zelvani_platform PRIVATE gdi32)
 zelvani_layer(zelvani_win32_system win32/system)
 target_link_libraries(zelvani_win32_system PUBLIC zelvani_content zelvani_platform
-  PRIVATE zelvani_win32_gdi gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
+  PRIVATE gdi32 uuid delay_ole32 delay_oleaut32 delay_shell32 delay_comdlg32)
 zelvani_layer(zelvani_win32_host win32/host)
 target_link_libraries(zelvani_win32_host PUBLIC zelvani_forms zelvani_platform zelvani_win32_gdi
   PRIVATE gdi32 delay_comctl32)
@@ -86,6 +87,19 @@ include(cmake/png.cmake)
 # The installer and its tests.
 include(cmake/installer.cmake)
 include(cmake/version.cmake)
+
+# Both programs laid out as designed on scaled displays: the tests named ScaledScreen* again in
+# a prefix at 120 DPI (125 %) and one at 144 DPI (150 %); at 96 DPI they run with the others.
+# Each run must have run some of them and failed none; the first one makes its prefix.
+foreach(dpi 120 144)
+  foreach(program win32_tests installer_win32_tests)
+    add_test(NAME ${program}_scaled_screen_${dpi}dpi
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-dpi.sh ${dpi} $<TARGET_FILE:${program}> --gtest_filter=ScaledScreen*)
+    set_tests_properties(${program}_scaled_screen_${dpi}dpi PROPERTIES TIMEOUT 400
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [1-9][0-9]* tests?"
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+  endforeach()
+endforeach()
 include(cmake/startup-bench.cmake)
 zelvani_ship(Zelvani)
 zelvani_ship(ZelvaniSetup)

@@ -58,7 +58,11 @@ void Control::SetEnabled(bool enabled) {
 }
 
 void Control::SetFocus() {
-    if (Host* host = AttachedHost(); host && IsWindowed()) host->SetFocus(*this);
+    if (!IsWindowed()) return;
+    Form* form = RootForm();
+    if (!form) return;
+    form->NoteFocus(*this);
+    if (Host* host = form->GetHost()) host->SetFocus(*this);
 }
 
 void Control::FireClick() {

@@ -40,6 +40,7 @@ bool Form::FireUnload() {
 }
 
 int16_t Form::DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift) {
+    if (focused) activeControl_ = focused;
     if (keyPreview_) FireKeyDown(keyCode, shift);
     if (keyCode == 0 || !focused) return keyCode;
     if (focused != this || !keyPreview_) focused->FireKeyDown(keyCode, shift);

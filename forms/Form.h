@@ -55,6 +55,12 @@ public:
     // the key code as the handlers left it: 0 when one of them took the key.
     int16_t DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift);
 
+    // The control that last took the focus, as far as the form has learnt it: through SetFocus
+    // on one of its controls, and from every key it dispatches (the user may have clicked
+    // elsewhere meanwhile). Nothing before either.
+    Control* ActiveControl() const { return activeControl_; }
+    void NoteFocus(Control& control) { activeControl_ = &control; }
+
     // The host reports where the window is and how large its inner area is, after the user or
     // the system moved it.
     void HostPlaced(const TwipsRect& outer, const TwipsSize& inner);
@@ -68,6 +74,7 @@ private:
     bool showInTaskbar_ = true;
     forms::StartUpPosition startUpPosition_ = forms::StartUpPosition::Manual;
     Host* host_ = nullptr;
+    Control* activeControl_ = nullptr;
     TwipsSize inner_;
     bool innerKnown_ = false;
 };

@@ -72,6 +72,8 @@ void Form1::BuildWindow() {
     SetShowInTaskbar(false);
     SetMinButton(false);
     SetMaxButton(false);
+    // Enter, Esc and Tab act on the wizard whichever of its controls has the focus.
+    SetKeyPreview(true);
     SetPicture(BitmapPicture(IDB_SETUP_SKIN));
     SetIcon(forms::IconPicture(IDI_SETUP));
     SetCaption(u"《" + std::u16string(kProductName) + u"》安装");

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/Buttons.h"
 #include "forms/ControlArray.h"
@@ -19,6 +21,10 @@ namespace zelvani::installer {
 // Pages of the wizard, the values of curPage.
 inline constexpr int16_t kWelcomePage = 0, kAgreementPage = 1, kFolderPage = 2, kReadyPage = 3,
                          kInstallingPage = 4, kFinishedPage = 5;
+
+// Key codes the wizard answers.
+inline constexpr int16_t kKeyTab = 9, kKeyEnter = 13, kKeyEscape = 27, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39,
+                         kKeyDown = 40;
 
 // The installer's one window: a six-page wizard on a painted skin. Its three push buttons are
 // painted in the skin; the image controls over them either let them show or cover them.
@@ -41,6 +47,8 @@ public:
     // case the program has been ended.
     bool DoInstall();
     bool WritePayload(int32_t id, const std::u16string& path);
+    // The bytes the payload puts on the disk; nothing when a row's size cannot be had.
+    std::optional<uint64_t> PayloadSize() const;
     void MakeShortcut();
     // The installed reader: the destination folder, a backslash and the program's file name.
     std::u16string TargetPath() const;
@@ -108,6 +116,16 @@ private:
 
     void Load();
     void SetButton(forms::Image& button, bool shown);
+    void KeyDown(int16_t& keyCode, int16_t shift);
+    // The controls Tab moves among on the page shown, in order; an option group is one stop,
+    // its selected button.
+    std::vector<forms::Control*> TabStops() const;
+    // The focus to the shown page's first control, or to the window when the page has none.
+    void FocusPage();
+    void MoveFocus(int step);
+    bool FolderPageAccepts(const std::u16string& path);
+    bool RoomOnTheDisk();
+    void CreateFolderLevels();
     void Next();
     void Back();
     void Cancel();
@@ -124,5 +142,12 @@ private:
 // The bar's width after `written` of `rows` payload rows: (track ÷ rows) × written, in single
 // precision, the division first.
 float ProgressWidth(forms::Twips track, int32_t rows, int32_t written);
+
+// A size as the wizard shows it: whole kilobytes of 1024 bytes, rounded up, then "k".
+std::u16string SizeText(uint64_t bytes);
+
+// The file a payload row is written into before it takes the target's place: beside the
+// target, its extension replaced by "tmp", so that it is no longer than the target.
+std::u16string TemporaryBeside(const std::u16string& target);
 
 }  // namespace zelvani::installer

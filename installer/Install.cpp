@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "installer/Destination.h"
 #include "installer/Form1.h"
 #include "installer/Product.h"
 
@@ -24,17 +25,45 @@ float ProgressWidth(forms::Twips track, int32_t rows, int32_t written) {
     return perRow * static_cast<float>(written);
 }
 
+std::u16string SizeText(uint64_t bytes) {
+    const std::string digits = std::to_string((bytes + 1023) / 1024);
+    return std::u16string(digits.begin(), digits.end()) + u"k";
+}
+
+std::u16string TemporaryBeside(const std::u16string& target) {
+    const size_t nameStart = target.find_last_of(u"\\/") + 1;  // 0 when there is no separator
+    const size_t dot = target.rfind(u'.');
+    const std::u16string stem = dot == std::u16string::npos || dot < nameStart ? target : target.substr(0, dot);
+    return stem + u".tmp";
+}
+
 std::u16string Form1::TargetPath() const { return installDir + u"\\" + exeName; }
 
-bool Form1::DoInstall() {
+std::optional<uint64_t> Form1::PayloadSize() const {
+    uint64_t total = 0;
+    for (const PayloadRow& row : kPayload) {
+        const auto size = services_.resources.SizeOf(kPayloadType, row.resourceId);
+        if (!size) return std::nullopt;
+        total += *size;
+    }
+    return total;
+}
+
+void Form1::CreateFolderLevels() {
+    // Every missing folder from the outermost down; the check on the folder page has made sure
+    // that no file stands in the way and that the drive is there.
     platform::FileSystem& files = services_.files;
-    if (!files.Exists(installDir)) files.CreateFolder(installDir);
+    const std::vector<std::u16string> levels = FolderLevels(installDir);
+    size_t firstMissing = levels.size();
+    while (firstMissing > 0 && !files.Exists(levels[firstMissing - 1])) --firstMissing;
+    for (size_t level = firstMissing; level < levels.size(); ++level) files.CreateFolder(levels[level]);
+}
+
+bool Form1::DoInstall() {
+    CreateFolderLevels();
     services_.events.ProcessPending();
 
     const std::u16string target = TargetPath();
-    if (files.IsOrdinaryFile(target)) files.RemoveFile(target);
-    services_.events.ProcessPending();
-
     const int32_t rows = static_cast<int32_t>(kPayload.size());
     for (int32_t k = 1; k <= rows; ++k) {
         if (!WritePayload(kPayload[k - 1].resourceId, target)) return false;
@@ -48,16 +77,20 @@ bool Form1::DoInstall() {
 }
 
 bool Form1::WritePayload(int32_t id, const std::u16string& path) {
+    // Written whole beside the target and only then moved into its place: a write that fails
+    // (a full disk) leaves an installed reader exactly as it was.
+    platform::FileSystem& files = services_.files;
+    const std::u16string temporary = TemporaryBeside(path);
     const auto image = services_.resources.Load(kPayloadType, id);
     std::unique_ptr<platform::WritableFile> file;
-    if (image) file = services_.files.OpenReadWrite(path);
+    if (image) file = files.OpenReadWrite(temporary);
     bool written = file && file->WriteFromStart(*image);
     if (file) written = file->Close() && written;
-    if (written) return true;
+    if (written && files.MoveReplacing(temporary, path)) return true;
 
     services_.messages.Show(u"安装错误，请关闭正在运行的程序。", u"提示", platform::MessageButtons::Ok,
                             platform::MessageIcon::None);
-    if (services_.files.IsOrdinaryFile(path)) services_.files.RemoveFile(path);
+    if (files.IsOrdinaryFile(temporary)) files.RemoveFile(temporary);
     services_.end.EndProgram(1);
     return false;
 }

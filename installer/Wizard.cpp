@@ -1,5 +1,8 @@
 // The wizard: start-up, the pages, and what the buttons, the close area and the links do.
+#include <algorithm>
+
 #include "installer/Class1.h"
+#include "installer/Destination.h"
 #include "installer/Form1.h"
 #include "installer/Product.h"
 
@@ -11,6 +14,7 @@ using platform::MessageIcon;
 
 void Form1::WireEvents() {
     onLoad = [this] { Load(); };
+    onKeyDown = [this](int16_t& keyCode, int16_t shift) { KeyDown(keyCode, shift); };
     cmdnext->onClick = [this] {
         if (ButtonShown(*cmdnext)) Next();
     };
@@ -38,7 +42,7 @@ void Form1::WireEvents() {
 
 void Form1::Load() {
     for (forms::PictureBox* panel : {Picture1, Picture2, Picture3, Picture4}) panel->Move(80, 1400, panel->Width(), panel->Height());
-    Label7(1).SetCaption(u"600k");
+    Label7(1).SetCaption(SizeText(PayloadSize().value_or(0)));
     decoName = u"《" + std::u16string(kProductName) + u"》";
     exeName = std::u16string(kProductName) + u".exe";
     Label12->SetCaption(decoName + u"安装");
@@ -121,6 +125,8 @@ void Form1::ShowPage(int16_t p) {
             Check1->SetCaption(u"启动 " + N);
             break;
     }
+    // Keys go to the page that shows, never to a control left focused on a hidden one.
+    FocusPage();
 
     if (p == kInstallingPage) {
         services_.events.ProcessPending();
@@ -135,26 +141,132 @@ void Form1::Next() {
     switch (curPage) {
         case kWelcomePage:
         case kAgreementPage:
-        case kReadyPage:
             ++curPage;
             ShowPage(curPage);
             break;
         case kFolderPage: {
             const std::u16string path = Text2->Text();
-            if (path.empty()) {
-                services_.messages.Show(u"请选择安装路径", u"提示", MessageButtons::Ok, MessageIcon::None);
-                return;
-            }
-            if (services_.files.Exists(path) &&
-                services_.messages.Show(u"文件夹已存在，确定安装到这里吗", u"提示", MessageButtons::YesNo,
-                                        MessageIcon::Question) != MessageAnswer::Yes) {
-                return;
-            }
+            if (!FolderPageAccepts(path)) return;
             installDir = path;
             curPage = kReadyPage;
             ShowPage(curPage);
             break;
         }
+        case kReadyPage:
+            if (!RoomOnTheDisk()) return;
+            curPage = kInstallingPage;
+            ShowPage(curPage);
+            break;
+        default: break;
+    }
+}
+
+bool Form1::FolderPageAccepts(const std::u16string& path) {
+    const DestinationVerdict verdict = CheckDestination(path, exeName, services_.files);
+    if (verdict.fault != DestinationFault::None) {
+        services_.messages.Show(DestinationMessage(verdict), u"提示", MessageButtons::Ok, MessageIcon::None);
+        Text2->SetFocus();
+        return false;
+    }
+    if (services_.files.Exists(path) &&
+        services_.messages.Show(u"文件夹已存在，确定安装到这里吗", u"提示", MessageButtons::YesNo,
+                                MessageIcon::Question) != MessageAnswer::Yes) {
+        Text2->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+bool Form1::RoomOnTheDisk() {
+    // Asked of the nearest folder of the destination that exists: the one the disk is known by
+    // before the installation makes the rest.
+    std::u16string existing = SplitDestination(installDir).rootToAsk;
+    for (const std::u16string& level : FolderLevels(installDir)) {
+        if (!services_.files.Exists(level)) break;
+        existing = level;
+    }
+    const auto needed = PayloadSize();
+    const auto free = services_.files.FreeSpace(existing);
+    // When either is unknown the installation goes ahead; a write that then fails changes nothing.
+    if (!needed || !free || *free >= *needed) return true;
+    services_.messages.Show(u"磁盘空间不足，无法安装到“" + installDir + u"”。\r\n所需空间：" + SizeText(*needed) +
+                                u"\r\n可用空间：" + SizeText(*free),
+                            u"提示", MessageButtons::Ok, MessageIcon::None);
+    FocusPage();
+    return false;
+}
+
+std::vector<forms::Control*> Form1::TabStops() const {
+    switch (curPage) {
+        case kAgreementPage: return {Text1, Option1->Value() ? Option1 : Option2};
+        case kFolderPage: return {Text2, Command1};
+        case kFinishedPage: return {Check1};
+        default: return {};
+    }
+}
+
+void Form1::FocusPage() {
+    const auto stops = TabStops();
+    if (stops.empty()) {
+        SetFocus();
+    } else {
+        stops.front()->SetFocus();
+    }
+}
+
+void Form1::MoveFocus(int step) {
+    const auto stops = TabStops();
+    if (stops.empty()) return FocusPage();
+    forms::Control* active = ActiveControl();
+    if (active == Option1 || active == Option2) active = stops.back();  // the group's one stop
+    const auto at = std::find(stops.begin(), stops.end(), active);
+    const int count = static_cast<int>(stops.size());
+    int next = step > 0 ? 0 : count - 1;
+    if (at != stops.end()) next = (static_cast<int>(at - stops.begin()) + step + count) % count;
+    stops[static_cast<size_t>(next)]->SetFocus();
+}
+
+void Form1::KeyDown(int16_t& keyCode, int16_t shift) {
+    if (curPage == kInstallingPage) {
+        keyCode = 0;
+        return;
+    }
+    forms::Control* active = ActiveControl();
+    if (active && !active->IsShown()) {
+        // A control of a page no longer shown kept the focus: the key goes nowhere.
+        FocusPage();
+        keyCode = 0;
+        return;
+    }
+    switch (keyCode) {
+        case kKeyEnter:
+            keyCode = 0;
+            if (curPage == kFinishedPage) {
+                Finish();
+            } else if (ButtonShown(*cmdnext)) {
+                Next();
+            }
+            break;
+        case kKeyEscape:
+            keyCode = 0;
+            CloseArea();
+            break;
+        case kKeyTab:
+            keyCode = 0;
+            MoveFocus((shift & forms::kShiftMask) ? -1 : 1);
+            break;
+        case kKeyLeft:
+        case kKeyUp:
+        case kKeyRight:
+        case kKeyDown:
+            // Within the agreement's two options the arrows choose, as in every dialog.
+            if (curPage == kAgreementPage && (active == Option1 || active == Option2)) {
+                keyCode = 0;
+                forms::OptionButton* other = active == Option1 ? Option2 : Option1;
+                other->SetFocus();
+                other->UserChose();
+            }
+            break;
         default: break;
     }
 }
@@ -165,9 +277,19 @@ void Form1::Back() {
 }
 
 void Form1::Cancel() {
+    forms::Control* hadFocus = ActiveControl();
     const auto answer = services_.messages.Show(u"安装尚未完成，你确定要取消安装吗？", u"取消安装",
                                                 MessageButtons::YesNo, MessageIcon::Question);
-    if (answer == MessageAnswer::Yes) services_.end.EndProgram(0);
+    if (answer == MessageAnswer::Yes) {
+        services_.end.EndProgram(0);
+        return;
+    }
+    // The box took the focus with it; the user goes on where they were.
+    if (hadFocus && hadFocus->IsShown()) {
+        hadFocus->SetFocus();
+    } else {
+        FocusPage();
+    }
 }
 
 void Form1::CloseArea() {

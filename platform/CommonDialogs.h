@@ -41,8 +41,9 @@ inline constexpr size_t kCustomColourCount = 16;
 // Colours are &H00BBGGRR.
 using CustomColours = std::array<uint32_t, kCustomColourCount>;
 
-// The system's standard dialogs, in their ANSI forms. Each call is modal and returns when the
-// user has closed the dialog.
+// The system's standard dialogs. The file and colour dialogs are called in their ANSI forms; the
+// folder browser in its wide form, so that a folder named in any script comes back exactly.
+// Each call is modal and returns when the user has closed the dialog.
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,13 @@ public:
     // keeps its content until it is written. Nothing when it cannot be opened, or when it is
     // read-only.
     virtual std::unique_ptr<WritableFile> OpenReadWrite(std::u16string_view path) = 0;
+    // Puts the file `from` in the place of `to` in one step, replacing a file there; `to` is
+    // never seen half written. False, with both left as they were, when it cannot be done (a
+    // read-only or running `to`, a folder of that name).
+    virtual bool MoveReplacing(std::u16string_view from, std::u16string_view to) = 0;
+    // The bytes the user may still write on the volume that holds the existing folder `path`;
+    // nothing when the system cannot tell.
+    virtual std::optional<uint64_t> FreeSpace(std::u16string_view path) const = 0;
 };
 
 }  // namespace zelvani::platform

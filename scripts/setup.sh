@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need, when they are missing,
 # and makes sure the zh_CN.UTF-8 locale exists (Wine only reports code page 936 under it).
+# Packages named as arguments are installed too: the release test asks for diffoscope only when
+# two builds differ.
+#   scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -12,7 +15,8 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
   locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  openssl
+  openssl osslsigncode
+  "$@"
 )
 
 missing=()

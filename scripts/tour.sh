@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `make tour`: walks through the reader on a private display with real input (xdotool clicks at
 # the controls' pixel places, and key presses): launcher, catalogue, a topic, the entry marker,
-# back to the launcher. Screenshots go to build/tour/ (ZELVANI_TOUR to change). Every wait is for
-# a condition on the display (the window, its first picture, the picture an action changes),
-# bounded in time.
+# back to the launcher. Screenshots go to build/tour/ (ZELVANI_TOUR to change), the window's inner
+# area alone to build/tour/window/. Every wait is for a condition on the display (the window, its
+# first picture, the picture an action changes), bounded in time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ZELVANI_TEST_SESSION=1  # the walk-throughs' own prefix, never the one `make run` uses
@@ -19,8 +19,8 @@ source scripts/wine-env.sh
 source scripts/tour-common.sh
 fail() { echo "tour: $*" >&2; exit 1; }
 out="${ZELVANI_TOUR:-build/tour}"
-mkdir -p "$out"
-rm -f "$out"/*.png
+mkdir -p "$out/window"
+rm -f "$out"/*.png "$out"/window/*.png
 
 timeout -k 5 "$ZELVANI_WINE_TIMEOUT" wine "$reader" >/dev/null 2>&1 &
 reader_pid=$!
@@ -48,8 +48,11 @@ click_twips() {
   xdotool mousemove --sync $((originX + $1 / 15)) $((originY + $2 / 15)) click 1
 }
 
+# The whole display, and the window's inner area alone in window/ (the README's pictures).
 shot() {
   import -window root "$out/$1.png"
+  inner
+  import -window root -crop "${innerW}x$innerH+$originX+$originY" +repage "$out/window/$1.png"
   echo "tour: $out/$1.png"
 }
 

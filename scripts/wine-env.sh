@@ -3,8 +3,14 @@
 ZELVANI_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Tests and walk-throughs (ZELVANI_TEST_SESSION set) run in a prefix of their own, so that
 # nothing they start or end meets a reader the user runs with `make run` in the project's prefix.
+# A display of another DPI (ZELVANI_DPI, such as 120 for 125 % or 144 for 150 %) has a prefix of
+# its own, whose LogPixels Wine reports to every program, DPI-aware or not.
+ZELVANI_DPI_SUFFIX=""
+if [ -n "${ZELVANI_DPI:-}" ] && [ "$ZELVANI_DPI" != 96 ]; then ZELVANI_DPI_SUFFIX="-dpi$ZELVANI_DPI"; fi
 if [ -n "${ZELVANI_TEST_SESSION:-}" ]; then
-  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix-tests"
+  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix-tests$ZELVANI_DPI_SUFFIX"
+elif [ -n "$ZELVANI_DPI_SUFFIX" ]; then
+  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix$ZELVANI_DPI_SUFFIX"
 else
   export WINEPREFIX="${WINEPREFIX:-$ZELVANI_ROOT/build/wineprefix}"
 fi
@@ -40,6 +46,10 @@ zelvani_prepare_prefix() {
 SimSun=Noto Serif CJK SC
 NSimSun=Noto Serif CJK SC
 FONTS
+  if [ -n "$ZELVANI_DPI_SUFFIX" ]; then
+    timeout -k 5 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$ZELVANI_DPI" /f \
+      >/dev/null 2>&1 || { echo "wine: cannot set the display's DPI to $ZELVANI_DPI" >&2; return 1; }
+  fi
   timeout -k 10 120 wineserver -w
   # A new prefix links the shell folders to $HOME; shortcuts must stay inside the prefix.
   local users="$WINEPREFIX/drive_c/users"

@@ -7,6 +7,8 @@
 #include "forms/Form.h"
 #include "forms/Host.h"
 #include "forms/PictureBox.h"
+#include "forms/Buttons.h"
+#include "forms/TextBox.h"
 
 namespace zelvani::testing {
 
@@ -87,7 +89,39 @@ public:
         drawing.fill = fill;
     }
 
-    void SetFocus(forms::Control& control) override { focused.push_back(&control); }
+    void SetFocus(forms::Control& control) override {
+        focused.push_back(&control);
+        focus_ = &control;
+    }
+    // The control that has the focus as the system sees it: the last one given it, shown or not.
+    forms::Control* Focus() const { return focus_; }
+
+    // A key pressed as the system delivers it: to the control that has the focus, or to the form
+    // when none has, with the form first when it previews keys. What no handler takes reaches the
+    // control as the system's controls take it: Space clicks a button or turns over a check box,
+    // and a character (given as `typed`) goes into a text box.
+    void PressKey(forms::Form& form, int16_t keyCode, int16_t shift = 0, char16_t typed = 0) {
+        forms::Control* target = focus_ ? focus_ : &form;
+        if (form.DispatchKeyDown(target, keyCode, shift) == 0) return;
+        constexpr int16_t kSpace = 32;
+        switch (target->Kind()) {
+            case forms::ControlKind::OptionButton:
+                if (keyCode == kSpace) static_cast<forms::OptionButton&>(*target).UserChose();
+                break;
+            case forms::ControlKind::CheckBox:
+                if (keyCode == kSpace) static_cast<forms::CheckBox&>(*target).UserToggled();
+                break;
+            case forms::ControlKind::CommandButton:
+                if (keyCode == kSpace) target->FireClick();
+                break;
+            case forms::ControlKind::TextBox: {
+                auto& box = static_cast<forms::TextBox&>(*target);
+                if (typed && !box.Locked()) box.UserEdited(box.Text() + typed);
+                break;
+            }
+            default: break;
+        }
+    }
 
     void FormGone(forms::Form&) override {}
 
@@ -140,6 +174,7 @@ private:
 
     forms::Twips screenWidth_, screenHeight_;
     bool shownOnce_ = false;
+    forms::Control* focus_ = nullptr;
 };
 
 }  // namespace zelvani::testing

@@ -47,14 +47,18 @@ public:
         bool folder = false;
         bool readOnly = false;
         std::vector<uint8_t> bytes;
+        bool running = false;  // a program started from it: neither removed nor replaced
     };
     std::map<std::u16string, Node> nodes;
     std::optional<size_t> diskSpace;  // bytes any one write can put down
+    std::optional<uint64_t> reportedFreeSpace;  // what the volume says is free; unknown when unset
+    mutable std::vector<std::u16string> freeSpaceAsked;
     int openFiles = 0;
 
     static std::u16string Key(std::u16string_view path) {
         std::u16string key;
         for (char16_t c : path) {
+            if (c == u'/') c = u'\\';
             if (c == u'\\' && !key.empty() && key.back() == u'\\') continue;
             key += c;
         }
@@ -95,15 +99,37 @@ public:
     bool RemoveFile(std::u16string_view path) override {
         log_.push_back("remove " + Narrow(path));
         const auto found = nodes.find(Key(path));
-        if (found == nodes.end() || found->second.folder || found->second.readOnly || openFiles > 0) return false;
+        if (found == nodes.end() || found->second.folder || found->second.readOnly || found->second.running ||
+            openFiles > 0)
+            return false;
         nodes.erase(found);
         return true;
+    }
+    bool MoveReplacing(std::u16string_view from, std::u16string_view to) override {
+        log_.push_back("move " + Narrow(from) + " -> " + Narrow(to));
+        const auto source = nodes.find(Key(from));
+        if (source == nodes.end() || source->second.folder || openFiles > 0) return false;
+        const std::u16string toKey = Key(to);
+        if (const auto target = nodes.find(toKey);
+            target != nodes.end() && (target->second.folder || target->second.readOnly || target->second.running))
+            return false;
+        if (!IsFolder(ParentOf(toKey))) return false;
+        Node moved = std::move(source->second);
+        nodes.erase(source);
+        nodes[toKey] = std::move(moved);
+        return true;
+    }
+    std::optional<uint64_t> FreeSpace(std::u16string_view path) const override {
+        log_.push_back("free " + Narrow(path));
+        freeSpaceAsked.emplace_back(path);
+        return reportedFreeSpace;
     }
     std::unique_ptr<platform::WritableFile> OpenReadWrite(std::u16string_view path) override {
         log_.push_back("open " + Narrow(path));
         const std::u16string key = Key(path);
         const auto found = nodes.find(key);
-        if (found != nodes.end() && (found->second.folder || found->second.readOnly)) return nullptr;
+        if (found != nodes.end() && (found->second.folder || found->second.readOnly || found->second.running))
+            return nullptr;
         if (found == nodes.end() && !IsFolder(ParentOf(key))) return nullptr;
         nodes[key];  // created, empty, at once
         return std::make_unique<File>(*this, key);
@@ -158,6 +184,11 @@ public:
         const auto found = resources.find({std::u16string(type), id});
         if (found == resources.end()) return std::nullopt;
         return found->second;
+    }
+    std::optional<size_t> SizeOf(std::u16string_view type, int32_t id) const override {
+        const auto found = resources.find({std::u16string(type), id});
+        if (found == resources.end()) return std::nullopt;
+        return found->second.size();
     }
 
 private:

@@ -2,6 +2,9 @@
 // shortcut, and every way the write can fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "InstallerRig.h"
 
 namespace zelvani::installer {
@@ -39,10 +42,12 @@ TEST(InstallerActions, InstallIntoANewFolderStepByStep) {
     rig.Start();
     InstallInto(rig, u"D:\\Kova");
     const CallLog expected = {
+        // The room on the disk, asked on leaving the ready page of the nearest folder that exists.
+        "exists D:\\Kova", "free D:\\",
         "events",  // the installing page is painted first
         "exists D:\\Kova", "create D:\\Kova", "events",
-        "is-file D:\\Kova\\Zelvani.exe", "events",
-        "load custom 101", "open D:\\Kova\\Zelvani.exe", "write 3000", "close", "events",
+        "load custom 101", "open D:\\Kova\\Zelvani.tmp", "write 3000", "close",
+        "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe", "events",
         "shortcut Zelvani.lnk -> D:\\Kova\\Zelvani.exe",
     };
     EXPECT_EQ(rig.log, expected);
@@ -50,6 +55,7 @@ TEST(InstallerActions, InstallIntoANewFolderStepByStep) {
     EXPECT_TRUE(rig.files.Find(u"D:\\Kova")->folder);
     ASSERT_NE(rig.files.Find(u"D:\\Kova\\Zelvani.exe"), nullptr);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe")->bytes, InstallerRig::Payload());
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.tmp"), nullptr);
     EXPECT_EQ(rig.shortcuts.desktop.at(u"Zelvani.lnk"), u"D:\\Kova\\Zelvani.exe");
     EXPECT_EQ(rig.form.Shape1->Width(), rig.form.Picture5->Width());
     EXPECT_EQ(rig.form.curPage, kFinishedPage);
@@ -64,18 +70,40 @@ TEST(InstallerActions, AnExistingFolderIsKeptAndAnOlderReaderReplaced) {
     // Longer than the payload: nothing of it may remain after the new image.
     rig.files.AddFile(u"D:\\Kova\\Zelvani.exe", std::vector<uint8_t>(5000, 0xEE));
     rig.files.AddFile(u"D:\\Kova\\notes.txt", {'k', 'e', 'e', 'p'});
+    // A temporary file left by an installation that was cut off, longer than the payload.
+    rig.files.AddFile(u"D:\\Kova\\Zelvani.tmp", std::vector<uint8_t>(4000, 0xDD));
     rig.messages.recorded.answers = {platform::MessageAnswer::Yes};
     InstallInto(rig, u"D:\\Kova");
     const CallLog expected = {
-        "events",
+        "exists D:\\Kova", "free D:\\Kova", "events",
         "exists D:\\Kova", "events",
-        "is-file D:\\Kova\\Zelvani.exe", "remove D:\\Kova\\Zelvani.exe", "events",
-        "load custom 101", "open D:\\Kova\\Zelvani.exe", "write 3000", "close", "events",
+        "load custom 101", "open D:\\Kova\\Zelvani.tmp", "write 3000", "close",
+        "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe", "events",
         "shortcut Zelvani.lnk -> D:\\Kova\\Zelvani.exe",
     };
     EXPECT_EQ(rig.log, expected);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe")->bytes, InstallerRig::Payload());
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.tmp"), nullptr);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\notes.txt")->bytes, (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(rig.form.curPage, kFinishedPage);
+}
+
+TEST(InstallerActions, MissingFoldersAboveTheDestinationAreMadeFromTheOutermostDown) {
+    InstallerRig rig;
+    rig.Start();
+    rig.files.AddFolder(u"D:\\Apps");
+    InstallInto(rig, u"D:\\Apps\\Family\\\\Kova\\");
+    // From the installation on (the ready page asked about the folders before it).
+    CallLog folders;
+    for (auto line = std::find(rig.log.begin(), rig.log.end(), "events"); line != rig.log.end(); ++line)
+        if (line->starts_with("exists") || line->starts_with("create")) folders.push_back(*line);
+    const CallLog expected = {
+        "exists D:\\Apps\\Family\\\\Kova", "exists D:\\Apps\\Family", "exists D:\\Apps",
+        "create D:\\Apps\\Family", "create D:\\Apps\\Family\\\\Kova",
+    };
+    EXPECT_EQ(folders, expected);
+    EXPECT_TRUE(rig.files.Find(u"D:\\Apps\\Family")->folder);
+    EXPECT_EQ(rig.files.Find(u"D:\\Apps\\Family\\Kova\\Zelvani.exe")->bytes, InstallerRig::Payload());
     EXPECT_EQ(rig.form.curPage, kFinishedPage);
 }
 
@@ -103,83 +131,141 @@ TEST(InstallerActions, InstallingTwiceLeavesOneReaderAndOneShortcut) {
     second.messages.recorded.answers = {platform::MessageAnswer::Yes};
     InstallInto(second, u"D:\\Kova");
     EXPECT_EQ(second.files.Find(u"D:\\Kova\\Zelvani.exe")->bytes, (std::vector<uint8_t>{'M', 'Z', 2}));
-    size_t readers = 0;
-    for (const auto& [path, node] : second.files.nodes) readers += path.ends_with(u"Zelvani.exe");
-    EXPECT_EQ(readers, 1u);
+    size_t files = 0;
+    for (const auto& [path, node] : second.files.nodes) files += path.starts_with(u"D:\\Kova\\");
+    EXPECT_EQ(files, 1u);
     EXPECT_EQ(second.shortcuts.desktop.size(), 1u);
     EXPECT_EQ(second.form.curPage, kFinishedPage);
 }
 
-TEST(InstallerActions, ADestinationThatIsAFileEndsWithTheMessage) {
-    InstallerRig rig;
-    rig.Start();
-    rig.files.AddFile(u"D:\\Kova", {1, 2, 3});
-    rig.messages.recorded.answers = {platform::MessageAnswer::Yes};  // "already exists: install here?"
-    rig.WalkTo(kFolderPage);
-    rig.form.Text2->UserEdited(u"D:\\Kova");
-    ASSERT_TRUE(rig.Click(*rig.form.cmdnext));
-    rig.messages.recorded.shown.clear();
-    rig.log.clear();
-    ASSERT_TRUE(rig.Click(*rig.form.cmdnext));
-    ExpectInstallError(rig);
-    const CallLog expected = {
-        "events",
-        "exists D:\\Kova", "events",
-        "is-file D:\\Kova\\Zelvani.exe", "events",
-        "load custom 101", "open D:\\Kova\\Zelvani.exe",
-        "message", "is-file D:\\Kova\\Zelvani.exe", "end 1",
+// Every way the payload can fail to take its place: the message, the temporary file removed,
+// the program ended, and what was in the folder before exactly as it was.
+TEST(InstallerActions, AFailedInstallationKeepsWhatWasInstalled) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallerRig&)> arrange;
+        CallLog tail;  // the last calls, from the write on
     };
-    EXPECT_EQ(rig.log, expected);
-    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe"), nullptr);
-    EXPECT_EQ(rig.files.Find(u"D:\\Kova")->bytes, (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(rig.form.Shape1->Width(), 15);  // the bar never moved
+    const std::vector<uint8_t> older(2000, 0x0E);  // an older, smaller reader
+    const CallLog removeTemporary = {"message", "is-file D:\\Kova\\Zelvani.tmp", "remove D:\\Kova\\Zelvani.tmp",
+                                     "end 1"};
+    auto then = [&](CallLog head) {
+        head.insert(head.end(), removeTemporary.begin(), removeTemporary.end());
+        return head;
+    };
+    const Case cases[] = {
+        {"the disk fills during the write", [](InstallerRig& r) { r.files.diskSpace = 1000; },
+         then({"write 3000", "close"})},
+        {"the older reader is read-only", [&](InstallerRig& r) { r.files.AddFile(u"D:\\Kova\\Zelvani.exe", older, true); },
+         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+        {"the older reader is running",
+         [&](InstallerRig& r) {
+             r.files.AddFile(u"D:\\Kova\\Zelvani.exe", older);
+             r.files.nodes.at(u"D:\\Kova\\Zelvani.exe").running = true;
+         },
+         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+        {"a folder has the reader's name", [](InstallerRig& r) { r.files.AddFolder(u"D:\\Kova\\Zelvani.exe"); },
+         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+        {"the payload is missing", [](InstallerRig& r) { r.resources.resources.clear(); },
+         {"load custom 101", "message", "is-file D:\\Kova\\Zelvani.tmp", "end 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallerRig rig;
+        rig.files.AddFolder(u"D:\\Kova");
+        rig.files.AddFile(u"D:\\Kova\\photos.dat", std::vector<uint8_t>(400, 0x40));
+        c.arrange(rig);
+        const auto before = rig.files.nodes;
+        rig.Start();
+        rig.messages.recorded.answers = {platform::MessageAnswer::Yes};  // "already exists: install here?"
+        InstallInto(rig, u"D:\\Kova");
+        rig.messages.recorded.shown.erase(rig.messages.recorded.shown.begin());
+        ExpectInstallError(rig);
+        ASSERT_GE(rig.log.size(), c.tail.size());
+        EXPECT_EQ(CallLog(rig.log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), rig.log.end()), c.tail);
+        ASSERT_EQ(rig.files.nodes.size(), before.size());
+        for (const auto& [path, node] : before) {
+            const auto* now = rig.files.Find(path);
+            ASSERT_NE(now, nullptr) << testing::Narrow(path);
+            EXPECT_EQ(now->bytes, node.bytes) << testing::Narrow(path);
+            EXPECT_EQ(now->folder, node.folder) << testing::Narrow(path);
+        }
+    }
 }
 
-TEST(InstallerActions, AWriteThatFailsMidwayLeavesNoFileBehind) {
+TEST(InstallerActions, AFailedWriteIntoANewFolderLeavesOnlyTheFolder) {
     InstallerRig rig;
     rig.Start();
     rig.files.diskSpace = 1000;
     InstallInto(rig, u"D:\\Kova");
     ExpectInstallError(rig);
-    // Closed before the message, deleted after it, and the program ended last.
-    const CallLog tail = {"write 3000", "close", "message", "is-file D:\\Kova\\Zelvani.exe",
-                          "remove D:\\Kova\\Zelvani.exe", "end 1"};
-    ASSERT_GE(rig.log.size(), tail.size());
-    EXPECT_EQ(CallLog(rig.log.end() - static_cast<std::ptrdiff_t>(tail.size()), rig.log.end()), tail);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe"), nullptr);
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.tmp"), nullptr);
     // The folder made in the first step stays.
     EXPECT_NE(rig.files.Find(u"D:\\Kova"), nullptr);
 }
 
-TEST(InstallerActions, AMissingPayloadEndsWithTheMessage) {
-    InstallerRig rig;
-    rig.resources.resources.clear();
-    rig.Start();
-    InstallInto(rig, u"D:\\Kova");
-    ExpectInstallError(rig);
-    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe"), nullptr);
+// The room on the disk is asked of the nearest folder of the destination that exists, on
+// leaving the ready page; short of room, the wizard says how much and stays.
+TEST(InstallerActions, TheReadyPageRefusesADiskWithoutRoom) {
+    struct Case {
+        const char* what;
+        std::u16string folder;
+        std::optional<uint64_t> free;
+        std::u16string asked;
+        bool installs;
+    };
+    const Case cases[] = {
+        {"new folder, one byte short", u"D:\\Apps\\Kova", 2999, u"D:\\Apps", false},
+        {"new folder, exactly enough", u"D:\\Apps\\Kova", 3000, u"D:\\Apps", true},
+        {"new folders below a drive", u"D:\\One\\Two", 10, u"D:\\", false},
+        {"existing folder", u"D:\\Apps", 0, u"D:\\Apps", false},
+        {"the system cannot tell", u"D:\\Apps\\Kova", std::nullopt, u"D:\\Apps", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallerRig rig;
+        rig.files.AddFolder(u"D:\\Apps");
+        rig.files.reportedFreeSpace = c.free;
+        rig.Start();
+        rig.messages.recorded.answers = {platform::MessageAnswer::Yes};
+        InstallInto(rig, c.folder);
+        ASSERT_FALSE(rig.files.freeSpaceAsked.empty());
+        EXPECT_EQ(rig.files.freeSpaceAsked.back(), c.asked);
+        if (c.installs) {
+            EXPECT_EQ(rig.form.curPage, kFinishedPage);
+            continue;
+        }
+        EXPECT_EQ(rig.form.curPage, kReadyPage);
+        EXPECT_FALSE(rig.Ended());
+        ASSERT_FALSE(rig.messages.recorded.shown.empty());
+        const auto& shown = rig.messages.recorded.shown.back();
+        EXPECT_EQ(shown.title, u"提示");
+        EXPECT_EQ(shown.text, u"磁盘空间不足，无法安装到“" + c.folder + u"”。\r\n所需空间：3k\r\n可用空间：" +
+                                  SizeText(*c.free));
+        EXPECT_EQ(rig.log.back(), "message");  // nothing written
+        EXPECT_EQ(std::count_if(rig.log.begin(), rig.log.end(), [](const std::string& call) {
+                      return call.starts_with("create") || call.starts_with("open") || call.starts_with("events");
+                  }),
+                  0);
+        EXPECT_TRUE(rig.form.ButtonShown(*rig.form.cmdnext));
+    }
 }
 
-TEST(InstallerActions, AReadOnlyOlderReaderIsLeftAsItWasAndTheInstallationEnds) {
-    InstallerRig rig;
-    rig.Start();
-    rig.files.AddFolder(u"D:\\Kova");
-    rig.files.AddFile(u"D:\\Kova\\Zelvani.exe", {'o', 'l', 'd'}, /*readOnly=*/true);
-    rig.messages.recorded.answers = {platform::MessageAnswer::Yes};
-    InstallInto(rig, u"D:\\Kova");
-    rig.messages.recorded.shown.erase(rig.messages.recorded.shown.begin());  // the "already exists" question
-    ExpectInstallError(rig);
-    ASSERT_NE(rig.files.Find(u"D:\\Kova\\Zelvani.exe"), nullptr);
-    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe")->bytes, (std::vector<uint8_t>{'o', 'l', 'd'}));
+TEST(InstallerActions, SizesShowInWholeKilobytesRoundedUp) {
+    const std::pair<uint64_t, std::u16string> cases[] = {
+        {0, u"0k"}, {1, u"1k"}, {1024, u"1k"}, {1025, u"2k"}, {1310720, u"1280k"}, {1310721, u"1281k"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(SizeText(bytes), text) << bytes;
 }
 
-TEST(InstallerActions, AMissingParentFolderEndsWithTheMessage) {
-    InstallerRig rig;
-    rig.Start();
-    InstallInto(rig, u"D:\\No\\Such\\Kova");
-    ExpectInstallError(rig);
-    EXPECT_EQ(rig.files.Find(u"D:\\No\\Such\\Kova"), nullptr);
-    EXPECT_EQ(rig.files.Find(u"D:\\No\\Such\\Kova\\Zelvani.exe"), nullptr);
+TEST(InstallerActions, TheTemporaryFileIsNoLongerThanTheTarget) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"D:\\Kova\\Zelvani.exe", u"D:\\Kova\\Zelvani.tmp"},
+        {u"D:\\Kova.d\\Zelvani", u"D:\\Kova.d\\Zelvani.tmp"},
+        {u"D:/Kova/Zelvani.exe", u"D:/Kova/Zelvani.tmp"},
+    };
+    for (const auto& [target, temporary] : cases) EXPECT_EQ(TemporaryBeside(target), temporary);
 }
 
 TEST(InstallerActions, AShortcutThatCannotBeMadeStillFinishes) {

@@ -71,7 +71,8 @@ TEST(InstallerWindow, StartUpShowsTheWelcomePage) {
     EXPECT_EQ(form.Label3->Caption(), u"欢迎使用");
     EXPECT_EQ(form.Label4->Caption(), u"");
     EXPECT_EQ(form.Label2(0).Caption(), u"欢迎使用 " + N + u" 安装程序。");
-    EXPECT_EQ(form.Label7(1).Caption(), u"600k");
+    // The payload's size: 3000 bytes.
+    EXPECT_EQ(form.Label7(1).Caption(), u"3k");
     for (const forms::PictureBox* panel : {form.Picture1, form.Picture2, form.Picture3, form.Picture4}) {
         EXPECT_EQ(panel->Left(), 80) << panel->Name();
         EXPECT_EQ(panel->Top(), 1400) << panel->Name();
@@ -175,13 +176,14 @@ TEST(InstallerWizard, FollowsItsStateTable) {
              Answer(r, MessageAnswer::No);
          },
          ClickNext, kFolderPage, false, 1},
-        {"a file of that name, answered No", kFolderPage,
+        {"a file of that name is refused", kFolderPage,
          [](InstallerRig& r) {
              r.files.AddFile(u"D:\\Apps", {1, 2});
              r.form.Text2->UserEdited(u"D:\\Apps");
-             Answer(r, MessageAnswer::No);
          },
          ClickNext, kFolderPage, false, 1},
+        {"ready, no room on the disk", kReadyPage, [](InstallerRig& r) { r.files.reportedFreeSpace = 100; }, ClickNext,
+         kReadyPage, false, 1},
         {"folder, Back", kFolderPage, Nothing, ClickBack, kAgreementPage, false, 0},
         {"ready, Next installs and finishes", kReadyPage, Nothing, ClickNext, kFinishedPage, false, 0},
         {"ready, Back", kReadyPage, Nothing, ClickBack, kFolderPage, false, 0},
@@ -356,13 +358,16 @@ TEST(InstallerWizard, AClearedDestinationIsRefilledWithTheDefault) {
 }
 
 TEST(InstallerWizard, TheDestinationIsTakenExactlyAsTyped) {
-    for (const std::u16string typed : {u"D:\\Apps\\Zelvani\\", u" D:\\Apps ", u"D:\\\\Apps"}) {
+    for (const std::u16string typed : {u"D:\\Apps\\Zelvani\\", u"d:/Apps/Zelvani", u"D:\\\\Apps"}) {
         InstallerRig rig;
         Form1& form = rig.Start();
         rig.WalkTo(kFolderPage);
         form.Text2->UserEdited(typed);
         ASSERT_TRUE(rig.Click(*form.cmdnext));
-        ASSERT_EQ(form.curPage, kReadyPage);
+        ASSERT_EQ(form.curPage, kReadyPage) << testing::Narrow(typed) << ": "
+                                            << (rig.messages.recorded.shown.empty()
+                                                    ? std::string("no message")
+                                                    : testing::Narrow(rig.messages.recorded.shown[0].text));
         EXPECT_EQ(form.installDir, typed);
         EXPECT_EQ(form.Label16->Caption(), typed);
     }

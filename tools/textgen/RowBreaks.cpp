@@ -33,6 +33,22 @@ private:
     forms::Colour ink_ = reader::kInkBlack;
 };
 
+bool IsWordLetter(char16_t ch) {
+    return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u'\'';
+}
+
+// A run of Latin letters (with its apostrophes) split between the two characters, and short
+// enough to fit on a row of its own: the reader would show half a word at a row's end.
+bool SplitsAWord(std::u16string_view text, size_t above, size_t below) {
+    if (below != above + 1 || !IsWordLetter(text[above]) || !IsWordLetter(text[below])) return false;
+    size_t first = above;
+    while (first > 0 && IsWordLetter(text[first - 1])) --first;
+    size_t end = below;
+    while (end < text.size() && IsWordLetter(text[end])) ++end;
+    // Half-width letters take half a column each; a longer word has to break somewhere.
+    return static_cast<float>(end - first) / 2.0f <= reader::kRowEnd - 0.5f;
+}
+
 std::u16string Visible(std::u16string_view text) {
     std::u16string visible;
     for (char16_t ch : text)
@@ -74,14 +90,21 @@ std::vector<BadRowBreak> FindBadRowBreaks(std::u16string_view text, reader::Char
         if (above.page == below.page && above.y == below.y) continue;
         const std::u16string_view between = text.substr(above.index, below.index - above.index);
         if (between.find(u'\r') != std::u16string_view::npos) continue;  // a new paragraph, not a wrap
-        if (!IsOpeningPunctuation(text[above.index]) && !IsClosingPunctuation(text[below.index])) continue;
+        BadRowBreak item;
+        if (IsClosingPunctuation(text[below.index]))
+            item.kind = BadRowBreak::Kind::ClosingStartsRow;
+        else if (IsOpeningPunctuation(text[above.index]))
+            item.kind = BadRowBreak::Kind::OpeningEndsRow;
+        else if (SplitsAWord(text, above.index, below.index))
+            item.kind = BadRowBreak::Kind::WordSplit;
+        else
+            continue;
 
         // npos + 1 wraps to 0: a paragraph on the text's first line starts at its beginning.
         const size_t lineStart = text.rfind(u'\n', above.index) + 1;
         size_t lineEnd = text.find(u'\r', below.index);
         if (lineEnd == std::u16string_view::npos) lineEnd = text.size();
         const size_t from = std::max(lineStart, above.index + 1 > kContext ? above.index + 1 - kContext : 0);
-        BadRowBreak item;
         item.line = 1 + static_cast<int32_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(above.index), u'\n'));
         item.before = Visible(text.substr(from, above.index + 1 - from));
         item.after = Visible(text.substr(below.index, std::min(kContext, lineEnd - below.index)));

@@ -45,9 +45,10 @@ tools::SourceText CheckedSourceText(const std::filesystem::path& file, const pla
     tools::SourceText source = tools::LoadSourceText(file, codePage);
     if (!source.problems.empty()) return source;
     for (const tools::BadRowBreak& bad : tools::FindBadRowBreaks(source.text, widths)) {
-        source.problems.push_back(file.string() + ":" + std::to_string(bad.line) + ": a row of the page would " +
-                                  (tools::IsOpeningPunctuation(bad.before.back()) ? "end with opening punctuation"
-                                                                                  : "begin with closing punctuation") +
+        const char* fault = bad.kind == tools::BadRowBreak::Kind::OpeningEndsRow ? "end with opening punctuation"
+                            : bad.kind == tools::BadRowBreak::Kind::WordSplit    ? "split an English word"
+                                                                                 : "begin with closing punctuation";
+        source.problems.push_back(file.string() + ":" + std::to_string(bad.line) + ": a row of the page would " + fault +
                                   ": \"" + content::EncodeUtf8(bad.before) + "|" + content::EncodeUtf8(bad.after) +
                                   "\" (reword the paragraph before the break)");
     }

@@ -43,7 +43,7 @@ FontCache::Made& FontCache::Find(const forms::Font& font) {
         if (made.font == font) return made;
     }
     LOGFONTW description{};
-    description.lfHeight = -static_cast<LONG>(std::lround(font.size * dotsPerInchY_ / 72.0));
+    description.lfHeight = -static_cast<LONG>(std::lround(font.size * kDesignDotsPerInch / 72.0));
     description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     description.lfItalic = font.italic;
     description.lfUnderline = font.underline;

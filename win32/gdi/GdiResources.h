@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "forms/Types.h"
+#include "platform/ScreenMetrics.h"
 #include "win32/gdi/GdiOwners.h"
 
 namespace zelvani::win32 {
+
+using platform::kDesignDotsPerInch;
+using platform::kDesignTwipsPerPixel;
 
 // &H00BBGGRR is a COLORREF already; system colours are looked up.
 COLORREF ToColorRef(forms::Colour colour);
@@ -26,9 +30,12 @@ struct PixelScale {
 };
 
 // The fonts the controls ask for, made once and kept for the program's life.
+// The fonts of the controls, each made once at the pixel size its points have at 96 DPI,
+// whatever DPI the display reports: the programs are laid out at 15 twips per pixel, and a font
+// of the display's own DPI would outgrow its place on a scaled screen.
 class FontCache {
 public:
-    explicit FontCache(int dotsPerInchY) : dotsPerInchY_(dotsPerInchY) {}
+    FontCache() = default;
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
@@ -47,7 +54,6 @@ private:
     };
     Made& Find(const forms::Font& font);
 
-    int dotsPerInchY_;
     std::vector<Made> fonts_;
     MemoryDc measuring_{nullptr};
 };

@@ -13,11 +13,6 @@ namespace zelvani::win32 {
 
 namespace {
 
-int DotsPerInchY() {
-    const int dpi = GetDeviceCaps(WindowDc().Get(), LOGPIXELSY);
-    return dpi > 0 ? dpi : 96;
-}
-
 void RegisterClasses(HINSTANCE instance, WNDPROC procedure) {
     for (const wchar_t* name : {FormPeer::kWindowClass, PictureBoxPeer::kWindowClass}) {
         WNDCLASSEXW windowClass{};
@@ -45,7 +40,6 @@ Win32FormsHost::Win32FormsHost(HINSTANCE instance, HINSTANCE resources, const pl
       resources_(resources),
       scale_{screen.TwipsPerPixelX(), screen.TwipsPerPixelY()},
       screen_{screen.WidthPixels(), screen.HeightPixels()},
-      fonts_(DotsPerInchY()),
       pictures_(resources) {
     RegisterClasses(instance_, WindowProc);
 }

@@ -35,23 +35,24 @@ std::vector<char> Buffer(std::u16string_view text, uint32_t size) {
 std::optional<std::u16string> Win32CommonDialogs::BrowseForFolder(platform::WindowHandle owner, std::u16string_view title,
                                                                   uint32_t flags) {
     ComApartment com;
-    // The title must stay alive until the dialog has closed.
-    const std::string ansiTitle = ToSystemAnsi(title);
-    BROWSEINFOA info{};
+    // Wide, so that a folder named in any script comes back as it is (the ANSI call turns what
+    // code page 936 lacks into question marks). The title must stay alive until the dialog closes.
+    const std::wstring wideTitle(title.begin(), title.end());
+    BROWSEINFOW info{};
     info.hwndOwner = reinterpret_cast<HWND>(owner);
     info.pidlRoot = nullptr;
     info.pszDisplayName = nullptr;
-    info.lpszTitle = ansiTitle.c_str();
+    info.lpszTitle = wideTitle.c_str();
     info.ulFlags = flags;
     info.lpfn = nullptr;
     info.lParam = 0;
     info.iImage = 0;
-    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&info);
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
     if (!chosen) return std::nullopt;
-    char path[MAX_PATH] = {};
-    SHGetPathFromIDListA(chosen, path);
+    wchar_t path[MAX_PATH] = {};
+    SHGetPathFromIDListW(chosen, path);
     CoTaskMemFree(chosen);
-    return FromSystemAnsi(std::string_view(path, sizeof path));
+    return std::u16string(path, path + MAX_PATH);
 }
 
 std::unique_ptr<platform::FileDialogRecord> Win32CommonDialogs::NewFileDialogRecord() {

@@ -3,8 +3,8 @@
 
 namespace zelvani::win32 {
 
-// The shell's folder browser and the common dialogs, called in their ANSI forms
-// (SHBrowseForFolderA, GetOpenFileNameA, GetSaveFileNameA, ChooseColorA).
+// The shell's folder browser in its wide form (SHBrowseForFolderW), and the common dialogs in
+// their ANSI forms (GetOpenFileNameA, GetSaveFileNameA, ChooseColorA).
 class Win32CommonDialogs final : public platform::CommonDialogs {
 public:
     std::optional<std::u16string> BrowseForFolder(platform::WindowHandle owner, std::u16string_view title,

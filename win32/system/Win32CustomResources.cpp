@@ -6,10 +6,24 @@
 
 namespace zelvani::win32 {
 
+namespace {
+
+HRSRC Find(std::u16string_view type, int32_t id) {
+    const std::wstring typeName(type.begin(), type.end());
+    return FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), typeName.c_str());
+}
+
+}  // namespace
+
+std::optional<size_t> Win32CustomResources::SizeOf(std::u16string_view type, int32_t id) const {
+    HRSRC found = Find(type, id);
+    if (!found) return std::nullopt;
+    return SizeofResource(GetModuleHandleW(nullptr), found);
+}
+
 std::optional<std::vector<uint8_t>> Win32CustomResources::Load(std::u16string_view type, int32_t id) const {
     HMODULE module = GetModuleHandleW(nullptr);
-    const std::wstring typeName(type.begin(), type.end());
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), typeName.c_str());
+    HRSRC found = Find(type, id);
     if (!found) return std::nullopt;
     const DWORD size = SizeofResource(module, found);
     HGLOBAL loaded = LoadResource(module, found);

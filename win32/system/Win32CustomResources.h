@@ -7,6 +7,7 @@ namespace zelvani::win32 {
 class Win32CustomResources final : public platform::CustomResources {
 public:
     std::optional<std::vector<uint8_t>> Load(std::u16string_view type, int32_t id) const override;
+    std::optional<size_t> SizeOf(std::u16string_view type, int32_t id) const override;
 };
 
 }  // namespace zelvani::win32

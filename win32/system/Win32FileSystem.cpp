@@ -76,4 +76,17 @@ std::unique_ptr<platform::WritableFile> Win32FileSystem::OpenReadWrite(std::u16s
     return std::make_unique<Win32File>(handle);
 }
 
+bool Win32FileSystem::MoveReplacing(std::u16string_view from, std::u16string_view to) {
+    if (ReadOnlyFile(to)) return false;
+    // Written through: the call returns when the new file stands in the old one's place on disk.
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           FALSE;
+}
+
+std::optional<uint64_t> Win32FileSystem::FreeSpace(std::u16string_view path) const {
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(Wide(path).c_str(), &available, nullptr, nullptr)) return std::nullopt;
+    return available.QuadPart;
+}
+
 }  // namespace zelvani::win32

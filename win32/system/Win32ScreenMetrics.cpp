@@ -2,23 +2,14 @@
 
 #include <windows.h>
 
-#include "win32/gdi/GdiOwners.h"
-
 namespace zelvani::win32 {
-
-namespace {
-
-double TwipsPerPixel(int capability) {
-    const int dotsPerInch = GetDeviceCaps(WindowDc().Get(), capability);
-    return dotsPerInch > 0 ? 1440.0 / dotsPerInch : 15.0;
-}
-
-}  // namespace
 
 int32_t Win32ScreenMetrics::WidthPixels() const { return GetSystemMetrics(SM_CXSCREEN); }
 int32_t Win32ScreenMetrics::HeightPixels() const { return GetSystemMetrics(SM_CYSCREEN); }
-double Win32ScreenMetrics::TwipsPerPixelX() const { return TwipsPerPixel(LOGPIXELSX); }
-double Win32ScreenMetrics::TwipsPerPixelY() const { return TwipsPerPixel(LOGPIXELSY); }
+// The design's, not the display's: a program that is not DPI-aware gets pixels of 96 DPI from
+// Windows 8 on, and Windows 7 at 125 % and Wine at any DPI report theirs but scale nothing.
+double Win32ScreenMetrics::TwipsPerPixelX() const { return platform::kDesignTwipsPerPixel; }
+double Win32ScreenMetrics::TwipsPerPixelY() const { return platform::kDesignTwipsPerPixel; }
 
 std::optional<platform::PixelRect> Win32ScreenMetrics::WorkArea() const {
     RECT area{0, 0, 0, 0};

@@ -3,8 +3,8 @@
 
 namespace zelvani::win32 {
 
-// The primary display: its size, its twips per pixel from the logical dots per inch, and the
-// work area from SystemParametersInfoA.
+// The primary display: its size, the design's 15 twips per pixel whatever its DPI, and the work
+// area from SystemParametersInfoA.
 class Win32ScreenMetrics final : public platform::ScreenMetrics {
 public:
     int32_t WidthPixels() const override;

@@ -85,6 +85,27 @@ TEST_F(Class1OnWine, TheFolderBrowserGivesTheChosenFolder) {
     }
 }
 
+TEST_F(Class1OnWine, TheFolderBrowserGivesAFolderNamedInAnyScriptExactly) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    // Greek, Hangul and Latin with a tilde: none of them in code page 936.
+    const std::wstring folder = std::wstring(temp) + L"zelvani-Ζελβανι 가족 ñandú";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    wchar_t longForm[MAX_PATH] = {};
+    ASSERT_GT(GetLongPathNameW(folder.c_str(), longForm, MAX_PATH), 0u);
+    PIDLIST_ABSOLUTE item = ILCreateFromPathW(longForm);
+    ASSERT_NE(item, nullptr);
+    DialogAnswerer answer([&](HWND dialog) {
+        PostMessageW(dialog, BFFM_SETSELECTIONW, FALSE, reinterpret_cast<LPARAM>(item));
+        Press(dialog, IDOK);
+    });
+    const std::u16string chosen = object_.getFolder(0, u"请选择文件夹");
+    ILFree(item);
+    RemoveDirectoryW(folder.c_str());
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(std::wstring(chosen.begin(), chosen.end()), std::wstring(longForm));
+}
+
 TEST_F(Class1OnWine, TheOpenDialogCancelledGivesNothingAndSetsTheInitialFolder) {
     DialogAnswerer answer([](HWND dialog) { Press(dialog, IDCANCEL); });
     EXPECT_EQ(object_.ShowOpen(0), u"");

@@ -132,13 +132,17 @@ TEST_F(RealInstall, AReadOnlyOlderReaderIsLeftAsItWas) {
     ExpectInstallErrorAndEnd();
     EXPECT_EQ(FileBytes(old).size(), 10u);
     EXPECT_NE(GetFileAttributesW(old.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_FALSE(fs::exists(folder / "Zelvani.tmp"));
 }
 
-TEST_F(RealInstall, AMissingParentFolderEndsWithTheMessage) {
-    const fs::path folder = temp_ / "No" / "Such" / "Zelvani";
-    EXPECT_FALSE(InstallInto(folder.wstring()));
-    ExpectInstallErrorAndEnd();
-    EXPECT_FALSE(fs::exists(temp_ / "No"));
+TEST_F(RealInstall, MissingParentFoldersAreMadeAndANameInAnyScriptInstalls) {
+    const fs::path folder = temp_.Path() / L"No" / L"Ζελβανι 가족 ñandú" / L"Zelvani";
+    ASSERT_TRUE(InstallInto(folder.wstring()));
+    EXPECT_EQ(FileBytes(folder / "Zelvani.exe"), reader_);
+    EXPECT_FALSE(fs::exists(folder / "Zelvani.tmp"));
+    // The shortcut is made (its target's names outside code page 936 are the shortcut object's
+    // affair, which this installation does not change).
+    EXPECT_TRUE(fs::exists(InstallerWin32Rig::Shortcut()));
 }
 
 TEST_F(RealInstall, AReaderThatIsRunningCannotBeReplaced) {
@@ -153,8 +157,9 @@ TEST_F(RealInstall, AReaderThatIsRunningCannotBeReplaced) {
     EXPECT_FALSE(InstallInto(folder.wstring()));
     CloseHandle(held);
     ExpectInstallErrorAndEnd();
-    // The reader that was there is still whole.
+    // The reader that was there is still whole, and nothing was left beside it.
     EXPECT_EQ(FileBytes(folder / "Zelvani.exe"), reader_);
+    EXPECT_FALSE(fs::exists(folder / "Zelvani.tmp"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Both programs as built carry their maker, product, description and version where the system
 // reads them (the version resource), and their manifests name the Windows versions they support.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <windows.h>
 
 #include <string>
@@ -120,6 +122,39 @@ TEST(VersionResource, BothManifestsDeclareWindows7To11AndTheBuildsVersion) {
         }
         const std::string identity = "version=\"" + std::string(ZELVANI_VERSION_TEXT) + "\" processorArchitecture=\"amd64\"";
         EXPECT_NE(manifest.find(identity), std::string::npos) << "the program's own identity lacks the version";
+    }
+}
+
+// Both programs are laid out for 96 DPI: not DPI-aware, with GDI scaling asked for in the 2017
+// settings' namespace; and the system's own manifest reader takes each manifest whole.
+TEST(VersionResource, BothManifestsAreNotDpiAwareAndAskForGdiScaling) {
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.path);
+        const std::string manifest = ManifestOf(program.path);
+        ASSERT_FALSE(manifest.empty()) << "no manifest";
+        const std::string settings2005 = "<asmv3:windowsSettings xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">";
+        const std::string settings2017 = "<asmv3:windowsSettings xmlns=\"http://schemas.microsoft.com/SMI/2017/WindowsSettings\">";
+        const size_t at2005 = manifest.find(settings2005);
+        const size_t at2017 = manifest.find(settings2017);
+        ASSERT_NE(at2005, std::string::npos);
+        ASSERT_NE(at2017, std::string::npos);
+        const size_t dpiAware = manifest.find("<dpiAware>false</dpiAware>");
+        const size_t gdiScaling = manifest.find("<gdiScaling>true</gdiScaling>");
+        // Each setting inside its own namespace's element.
+        EXPECT_GT(dpiAware, at2005);
+        EXPECT_LT(dpiAware, manifest.find("</asmv3:windowsSettings>", at2005));
+        EXPECT_GT(gdiScaling, at2017);
+        EXPECT_LT(gdiScaling, manifest.find("</asmv3:windowsSettings>", at2017));
+
+        const std::wstring path(program.path, program.path + std::strlen(program.path));
+        ACTCTXW context{};
+        context.cbSize = sizeof context;
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        context.lpSource = path.c_str();
+        context.lpResourceName = MAKEINTRESOURCEW(1);
+        HANDLE made = CreateActCtxW(&context);
+        EXPECT_NE(made, INVALID_HANDLE_VALUE) << "the system refuses the manifest, error " << GetLastError();
+        if (made != INVALID_HANDLE_VALUE) ReleaseActCtx(made);
     }
 }
 
