@@ -1,5 +1,7 @@
 #include "installer/Destination.h"
 
+#include "forms/Decimal.h"
+
 namespace zelvani::installer {
 
 namespace {
@@ -13,11 +15,6 @@ bool IsForbidden(char16_t c) { return c < 0x20 || std::u16string_view(u"<>:\"|?*
 size_t NameEnd(std::u16string_view path, size_t from) {
     while (from < path.size() && !IsSeparator(path[from])) ++from;
     return from;
-}
-
-std::u16string Decimal(size_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ DestinationVerdict CheckDestination(std::u16string_view path, std::u16string_vie
     }
     // The reader's path as the installation joins it: the folder as typed, a backslash, the name.
     if (path.size() + 1 + fileName.size() >= kSystemPathLimit)
-        return {DestinationFault::TooLong, Decimal(kSystemPathLimit - 1)};
+        return {DestinationFault::TooLong, forms::Decimal(kSystemPathLimit - 1)};
 
     if (!files.Exists(split.rootToAsk)) return {DestinationFault::NoSuchDrive, std::u16string(split.root)};
     for (const std::u16string& level : FolderLevels(path)) {

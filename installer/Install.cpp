@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "forms/Decimal.h"
 #include "installer/Destination.h"
 #include "installer/Form1.h"
 #include "installer/Product.h"
@@ -26,8 +27,7 @@ float ProgressWidth(forms::Twips track, int32_t rows, int32_t written) {
 }
 
 std::u16string SizeText(uint64_t bytes) {
-    const std::string digits = std::to_string((bytes + 1023) / 1024);
-    return std::u16string(digits.begin(), digits.end()) + u"k";
+    return forms::Decimal((bytes + 1023) / 1024) + u"k";
 }
 
 std::u16string TemporaryBeside(const std::u16string& target) {

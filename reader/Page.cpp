@@ -2,17 +2,15 @@
 #include <string>
 
 #include "content/EntryText.h"
+#include "forms/Decimal.h"
 #include "reader/layout/CatalogueTable.h"
 #include "reader/Form1.h"
 
 namespace zelvani::reader {
 
-namespace {
+using forms::Decimal;
 
-std::u16string Decimal(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
+namespace {
 
 // The page surface pp1: the ink is its text colour, and each character is printed at its cell.
 class PictureBoxPage final : public PageSurface {
