@@ -1,8 +1,8 @@
 // Any file handed to FileDecrypt is taken without crashing; any file enciphered comes back exact.
 //
 // The file operations take only names. The input is therefore a memory file, reached through its
-// /proc name and refilled for every input, so that one output file, made once per process and
-// written over each time, is all that touches a disk.
+// /proc name and refilled for every input, so that one output file, named once per process and
+// written over each time, is all that the run adds to the file system.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,7 +26,7 @@ namespace {
 using namespace zelvani;
 namespace fs = std::filesystem;
 
-// The harness's own failures are no findings of the code under test: they stop the run.
+// A failure of the harness itself ends the run, naming the call that failed.
 [[noreturn]] void Stop(const char* call) {
     std::perror(call);
     std::abort();
