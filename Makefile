@@ -8,8 +8,8 @@ WINDOWS := build/windows
 FUZZ := build/fuzz
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release $(if $(ZELVANI_CONTENT_PASSPHRASE),-DZELVANI_CONTENT_PASSPHRASE="$(ZELVANI_CONTENT_PASSPHRASE)")
 
-.PHONY: all setup native windows asan test test-native test-asan test-windows test-release release run run-setup tour \
-        bench bench-wine fuzz clean
+.PHONY: all setup native windows asan fuzzers test test-native test-asan test-fuzz test-windows test-release release \
+        run run-setup tour bench bench-wine fuzz fuzz-corpus clean
 
 all: windows
 
@@ -35,6 +35,12 @@ test-native: native
 test-asan: asan
 	@cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets, each for a fixed number of runs from the kept corpus (fuzz/corpus), so that
+# they keep compiling and what they once reached stays sound.
+FUZZ_RUNS ?= 20000
+test-fuzz: fuzzers
+	@scripts/fuzz.sh $(FUZZ) --runs $(FUZZ_RUNS)
+
 test-windows: windows
 	@ZELVANI_TEST_SESSION=1 scripts/wine-session.sh ctest --test-dir $(WINDOWS) --output-on-failure
 
@@ -43,7 +49,7 @@ test-windows: windows
 test-release: windows
 	@JOBS=$(JOBS) scripts/test-release.sh
 
-test: test-native test-asan test-windows test-release
+test: test-native test-asan test-fuzz test-windows test-release
 
 # Both programs from a fresh tree of the committed sources, signed when SIGN_CERT and SIGN_KEY
 # are given (SIGN_TIMESTAMP: a time-stamp server), into build/release with SHA256SUMS.
@@ -77,10 +83,18 @@ bench-wine: windows
 	@cmake --build $(WINDOWS) -j $(JOBS) --target startup_minimal startup_bench
 	@scripts/wine-session.sh scripts/bench-wine.sh $(WINDOWS)
 
-fuzz: setup
+# The libFuzzer targets, built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzzers: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVANI_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_stored_text fuzz_file_decrypt fuzz_png_decode
-	@scripts/fuzz.sh $(FUZZ) $${FUZZ_SECONDS:-120}
+
+# Each target for FUZZ_SECONDS (default 120); new inputs stay in build/fuzz/corpus.
+fuzz: fuzzers
+	@scripts/fuzz.sh $(FUZZ) --seconds $${FUZZ_SECONDS:-120}
+
+# The kept corpus made again, minimised, from itself and what `make fuzz` found.
+fuzz-corpus: fuzzers
+	@scripts/fuzz.sh $(FUZZ) --merge
 
 clean:
 	rm -rf build

@@ -41,7 +41,7 @@ set_tests_properties(installer_small_drive PROPERTIES TIMEOUT 180
   FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 
 # The acceptance walk-through: the built installer driven by real clicks on the Wine display,
-# installing into a fresh folder and starting the reader on Finish.
+# installing into its default folder, made fresh, and starting the reader on Finish.
 add_test(NAME setup_walkthrough
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/tour-setup.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/walkthrough)
 set_tests_properties(setup_walkthrough PROPERTIES TIMEOUT 300)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need, when they are missing,
 # and makes sure the zh_CN.UTF-8 locale exists (Wine only reports code page 936 under it).
+# The fuzz targets need clang's runtime libraries (libFuzzer, the sanitizers) besides clang,
+# which Debian only recommends, so they are named.
 # Packages named as arguments are installed too: the release test asks for diffoscope only when
 # two builds differ.
 #   scripts/setup.sh [PACKAGE...]
@@ -8,6 +10,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
+  clang libclang-rt-dev
   mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   zlib1g-dev libz-mingw-w64-dev
   wine wine64

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installer walked through with real input on the Wine display: xdotool clicks on its
-# painted buttons take it through its pages, it installs into a fresh folder under Program
-# Files (a path with spaces), and Finish, with the check box ticked, must start the installed
-# reader. Every wait is for a condition (a window, a colour at a button's place), bounded.
+# painted buttons take it through its pages, it installs into the folder it offers,
+# C:\Program Files\Zelvani (a path with a blank, made fresh), and Finish, with the check box
+# ticked, must start the installed reader. Every wait is for a condition (a window, a colour at a button's place), bounded.
 # A screenshot of each page goes to the shots folder. The installing page passes too quickly to
 # catch from outside: with --tour its picture is taken inside the process, by the wizard's Win32
 # test on the real host. Used by `make tour` (--tour) and, as the installer's acceptance
@@ -27,12 +27,13 @@ shots="$(cd "$shots" && pwd)"
 fail() { echo "setup walk-through: $*" >&2; exit 1; }
 
 drive_c="$WINEPREFIX/drive_c"
-parent="$drive_c/Program Files/Zelvani Tour"
-target_dir='C:\Program Files\Zelvani Tour\Zelvani'
-installed="$parent/Zelvani/Zelvani.exe"
-# Were the installed reader started from its path unquoted, the system would run one of these
-# first. They are copies of the notepad, whose window must not appear.
-decoys=("$drive_c/Program.exe" "$drive_c/Program Files/Zelvani.exe")
+# The default folder, in the walk-throughs' own prefix: made by the installer, removed after.
+target_dir='C:\Program Files\Zelvani'
+folder="$drive_c/Program Files/Zelvani"
+installed="$folder/Zelvani.exe"
+# Were the installed reader started from its path unquoted, the system would run this first. It
+# is a copy of the notepad, whose window must not appear.
+decoys=("$drive_c/Program.exe")
 
 setup_pid=""
 reader_pid=""
@@ -41,13 +42,12 @@ cleanup() {
   [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
   [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null || true
   rm -f "${decoys[@]}"
-  rm -rf "$parent"
+  rm -rf "$folder"
   [ -n "$work" ] && rm -rf "$work"
   return 0
 }
 trap cleanup EXIT
-rm -rf "$parent"
-mkdir -p "$parent"
+rm -rf "$folder"
 for decoy in "${decoys[@]}"; do cp "$drive_c/windows/system32/notepad.exe" "$decoy"; done
 rm -f "$drive_c"/users/*/Desktop/Zelvani.lnk
 
@@ -81,14 +81,10 @@ shot setup-1-agreement.png
 click "${accept[@]}"
 wait_for "Next after accepting" button_face "${next_face[@]}"
 
-# 2 destination folder: a new folder under Program Files, typed into the path box.
+# 2 destination folder: the one offered, as a parent sees it.
 click "${next[@]}"
 wait_for "the folder page" not_white "${agreement[@]}"
 wait_for "the path box" white "${path[@]}"
-click "${path[@]}"
-xdotool key --clearmodifiers End
-for _ in $(seq 1 60); do xdotool key BackSpace; done
-xdotool type --delay 20 "$target_dir"
 shot setup-2-folder.png
 
 # 3 ready.

@@ -5,14 +5,14 @@ ZELVANI_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # nothing they start or end meets a reader the user runs with `make run` in the project's prefix.
 # A display of another DPI (ZELVANI_DPI, such as 120 for 125 % or 144 for 150 %) has a prefix of
 # its own, whose LogPixels Wine reports to every program, DPI-aware or not.
+# A WINEPREFIX the caller has set is not used: the installer would install into it and the
+# prefix's set-up would change its font replacements.
 ZELVANI_DPI_SUFFIX=""
 if [ -n "${ZELVANI_DPI:-}" ] && [ "$ZELVANI_DPI" != 96 ]; then ZELVANI_DPI_SUFFIX="-dpi$ZELVANI_DPI"; fi
 if [ -n "${ZELVANI_TEST_SESSION:-}" ]; then
   export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix-tests$ZELVANI_DPI_SUFFIX"
-elif [ -n "$ZELVANI_DPI_SUFFIX" ]; then
-  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix$ZELVANI_DPI_SUFFIX"
 else
-  export WINEPREFIX="${WINEPREFIX:-$ZELVANI_ROOT/build/wineprefix}"
+  export WINEPREFIX="$ZELVANI_ROOT/build/wineprefix$ZELVANI_DPI_SUFFIX"
 fi
 export WINEARCH=win64
 export WINEDEBUG=-all
