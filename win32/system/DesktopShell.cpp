@@ -1,6 +1,8 @@
 #include "win32/system/DesktopShell.h"
 
 #include <windows.h>
+// Before the shell's interfaces: its ShellExecute macro then names their method alike.
+#include <shellapi.h>
 #include <exdisp.h>
 #include <oleauto.h>
 #include <servprov.h>
@@ -58,7 +60,7 @@ public:
     ~Variant() { VariantClear(&value_); }
     Variant(const Variant&) = delete;
     Variant& operator=(const Variant&) = delete;
-    VARIANT* operator&() { return &value_; }
+    VARIANT* Pointer() { return &value_; }
     VARIANT Get() const { return value_; }
 
 private:
@@ -90,7 +92,7 @@ bool DesktopShellDispatch(ComRef<IShellDispatch2>& shell) {
     LONG window = 0;
     ComRef<IDispatch> found;
     // S_FALSE (nothing found) succeeds too; then nothing is handed over.
-    if (windows->FindWindowSW(&desktop, &noRoot, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, found.Out()) != S_OK ||
+    if (windows->FindWindowSW(desktop.Pointer(), noRoot.Pointer(), SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, found.Out()) != S_OK ||
         !found)
         return false;
     ComRef<IServiceProvider> services;
