@@ -273,8 +273,7 @@ TEST_F(FormsTest, ACloseRequestedWhileTheUnloadQuestionShowsAsksNothingMore) {
         asking.Show();
         int asked = 0;
         asking.onUnload = [&](int16_t& cancel) {
-            ++asked;
-            asking.Close();  // arrives while the question shows
+            if (++asked == 1) asking.Close();  // arrives while the question shows
             cancel = answer;
         };
         asking.Close();
