@@ -46,6 +46,6 @@ endfunction()
 
 zelvani_delay_import(comctl32 comctl32.dll InitCommonControlsEx SetWindowSubclass RemoveWindowSubclass DefSubclassProc)
 zelvani_delay_import(ole32 ole32.dll CoInitializeEx CoUninitialize CoCreateInstance CLSIDFromProgID CoTaskMemFree)
-zelvani_delay_import(oleaut32 oleaut32.dll SysAllocStringLen SysStringLen VariantInit VariantClear)
+zelvani_delay_import(oleaut32 oleaut32.dll SysAllocStringLen SysFreeString SysStringLen VariantInit VariantClear)
 zelvani_delay_import(shell32 shell32.dll SHBrowseForFolderW SHGetPathFromIDListW ShellExecuteA)
 zelvani_delay_import(comdlg32 comdlg32.dll GetOpenFileNameA GetSaveFileNameA ChooseColorA)

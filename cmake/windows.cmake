@@ -82,6 +82,9 @@ target_compile_definitions(win32_tests PRIVATE
   ZELVANI_TEXTS_DIR="Z:${CMAKE_SOURCE_DIR}/resources/texts")
 include(GoogleTest)
 gtest_discover_tests(win32_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+# The built reader driven by real double-clicks on the Wine display: each is one click.
+add_test(NAME reader_double_clicks COMMAND ${CMAKE_SOURCE_DIR}/scripts/clicks-reader.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(reader_double_clicks PROPERTIES TIMEOUT 300)
 include(cmake/png.cmake)
 
 # The installer and its tests.

@@ -69,6 +69,10 @@ void Control::FireClick() {
     if (enabled_ && onClick) onClick();
 }
 
+void Control::FireDblClick() {
+    if (enabled_ && onDblClick) onDblClick();
+}
+
 void Control::FireMouseMove(int16_t button, int16_t shift, Twips x, Twips y) {
     if (enabled_ && onMouseMove) onMouseMove(button, shift, x, y);
 }

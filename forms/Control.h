@@ -77,11 +77,13 @@ public:
 
     // Event handlers. A control array gives every element the same handler, bound to its index.
     std::function<void()> onClick;
+    std::function<void()> onDblClick;
     std::function<void(int16_t button, int16_t shift, Twips x, Twips y)> onMouseMove;
     std::function<void(int16_t& keyCode, int16_t shift)> onKeyDown;
 
     // Raised by the host (or a test) when the user acts on the control.
     void FireClick();
+    void FireDblClick();
     void FireMouseMove(int16_t button, int16_t shift, Twips x, Twips y);
     void FireKeyDown(int16_t& keyCode, int16_t shift);
 

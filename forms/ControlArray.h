@@ -33,6 +33,7 @@ public:
     const std::string& Name() const { return name_; }
 
     std::function<void(int16_t index)> onClick;
+    std::function<void(int16_t index)> onDblClick;
     std::function<void(int16_t index, int16_t button, int16_t shift, Twips x, Twips y)> onMouseMove;
 
 private:
@@ -40,6 +41,9 @@ private:
         const int16_t index = control.Index();
         control.onClick = [this, index] {
             if (onClick) onClick(index);
+        };
+        control.onDblClick = [this, index] {
+            if (onDblClick) onDblClick(index);
         };
         control.onMouseMove = [this, index](int16_t button, int16_t shift, Twips x, Twips y) {
             if (onMouseMove) onMouseMove(index, button, shift, x, y);

@@ -13,7 +13,12 @@ void Form::SetCaption(std::u16string caption) {
     Changed(Change::Caption);
 }
 
-TwipsSize Form::InnerSize() const { return innerKnown_ ? inner_ : TwipsSize{Width(), Height()}; }
+TwipsSize Form::InnerSize() const {
+    const TwipsRect inner = InnerArea();
+    return {inner.width, inner.height};
+}
+
+TwipsRect Form::InnerArea() const { return innerKnown_ ? inner_ : TwipsRect{0, 0, Width(), Height()}; }
 
 void Form::AttachHost(Host* host) {
     host_ = host;
@@ -34,8 +39,13 @@ void Form::FireLoad() {
 }
 
 bool Form::FireUnload() {
+    // A close request that arrives while the handler is still asking (its question runs a
+    // message loop of its own) asks nothing more: the answer on show decides.
+    if (unloading_) return false;
+    unloading_ = true;
     int16_t cancel = 0;
     if (onUnload) onUnload(cancel);
+    unloading_ = false;
     return cancel == 0;
 }
 
@@ -47,7 +57,7 @@ int16_t Form::DispatchKeyDown(Control* focused, int16_t keyCode, int16_t shift) 
     return keyCode;
 }
 
-void Form::HostPlaced(const TwipsRect& outer, const TwipsSize& inner) {
+void Form::HostPlaced(const TwipsRect& outer, const TwipsRect& inner) {
     StoreBounds(outer);
     inner_ = inner;
     innerKnown_ = true;

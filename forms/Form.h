@@ -34,6 +34,9 @@ public:
     void SetStartUpPosition(forms::StartUpPosition position) { startUpPosition_ = position; }
 
     TwipsSize InnerSize() const override;
+    // The inner area within the outer rectangle: its offset from the outer top left corner (the
+    // frame and title bar above and left of it) and its size.
+    TwipsRect InnerArea() const;
 
     // Connects the form to the platform that shows it (or, given nothing, lets go of it): from
     // here on every change reaches the host.
@@ -49,7 +52,8 @@ public:
     std::function<void(int16_t& cancel)> onUnload;
 
     void FireLoad();
-    // True when the handler let the form close.
+    // True when the handler let the form close; false, without asking it, for a request that
+    // arrives while it is deciding another.
     bool FireUnload();
     // Key preview first, then the control that has the focus (when it is not the form). Returns
     // the key code as the handlers left it: 0 when one of them took the key.
@@ -61,9 +65,9 @@ public:
     Control* ActiveControl() const { return activeControl_; }
     void NoteFocus(Control& control) { activeControl_ = &control; }
 
-    // The host reports where the window is and how large its inner area is, after the user or
-    // the system moved it.
-    void HostPlaced(const TwipsRect& outer, const TwipsSize& inner);
+    // The host reports where the window is and where its inner area lies within it (as
+    // InnerArea), after the user or the system moved it.
+    void HostPlaced(const TwipsRect& outer, const TwipsRect& inner);
 
 private:
     std::u16string caption_;
@@ -75,8 +79,9 @@ private:
     forms::StartUpPosition startUpPosition_ = forms::StartUpPosition::Manual;
     Host* host_ = nullptr;
     Control* activeControl_ = nullptr;
-    TwipsSize inner_;
+    TwipsRect inner_;
     bool innerKnown_ = false;
+    bool unloading_ = false;
 };
 
 }  // namespace zelvani::forms

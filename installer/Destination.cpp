@@ -11,6 +11,20 @@ bool IsBlank(char16_t c) { return c == u' '; }
 bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool IsForbidden(char16_t c) { return c < 0x20 || std::u16string_view(u"<>:\"|?*").find(c) != std::u16string_view::npos; }
 
+char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// Windows opens the device, not a folder, for these names, whatever extension follows them.
+bool IsDeviceName(std::u16string_view name) {
+    std::u16string stem;
+    for (char16_t c : name.substr(0, name.find(u'.'))) stem += Upper(c);
+    while (!stem.empty() && IsBlank(stem.back())) stem.pop_back();
+    for (std::u16string_view device : {u"CON", u"PRN", u"AUX", u"NUL"}) {
+        if (stem == device) return true;
+    }
+    return stem.size() == 4 && (stem.starts_with(u"COM") || stem.starts_with(u"LPT")) && stem[3] >= u'1' &&
+           stem[3] <= u'9';
+}
+
 // The end of the run of characters up to the next separator.
 size_t NameEnd(std::u16string_view path, size_t from) {
     while (from < path.size() && !IsSeparator(path[from])) ++from;
@@ -71,9 +85,11 @@ DestinationVerdict CheckDestination(std::u16string_view path, std::u16string_vie
     for (size_t i = namesFrom; i < path.size(); ++i) {
         if (IsForbidden(path[i])) return {DestinationFault::ForbiddenCharacter, std::u16string(1, path[i])};
     }
-    // Windows drops a trailing blank or dot from a name: the folder made would not be the one
-    // typed, and the next look for it would not find it.
     for (std::u16string_view name : split.names) {
+        if (name == u"." || name == u"..") return {DestinationFault::DotName, std::u16string(name)};
+        if (IsDeviceName(name)) return {DestinationFault::DeviceName, std::u16string(name)};
+        // Windows drops a trailing blank or dot from a name: the folder made would not be the
+        // one typed, and the next look for it would not find it.
         if (IsBlank(name.back()) || name.back() == u'.') return {DestinationFault::BadNameEnd, std::u16string(name)};
     }
     // The reader's path as the installation joins it: the folder as typed, a backslash, the name.
@@ -98,6 +114,12 @@ std::u16string DestinationMessage(const DestinationVerdict& verdict) {
         case DestinationFault::ForbiddenCharacter:
             if (d[0] < 0x20) return u"安装路径中含有控制字符，Windows 不允许在文件夹名称中使用。";
             return u"安装路径中含有字符“" + d + u"”，Windows 不允许在文件夹名称中使用 < > : \" | ? * 这些字符。";
+        case DestinationFault::DotName:
+            return u"“" + d + u"”不能用作文件夹名称：Windows 用它表示" + (d == u"." ? u"当前文件夹" : u"上一级文件夹") +
+                   u"。请写出完整的文件夹路径。";
+        case DestinationFault::DeviceName:
+            return u"“" + d +
+                   u"”是 Windows 保留给设备的名称（CON、PRN、AUX、NUL、COM1 至 COM9、LPT1 至 LPT9，无论带不带扩展名），不能用作文件夹名称。";
         case DestinationFault::BadNameEnd:
             return u"文件夹名称“" + d + u"”以空格或句点结尾，Windows 不允许这样的名称。";
         case DestinationFault::TooLong:

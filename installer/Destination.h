@@ -35,6 +35,8 @@ enum class DestinationFault : uint8_t {
     Blank,               // nothing but blanks
     NotAbsolute,         // no drive and root, no \\server\share
     ForbiddenCharacter,  // one Windows refuses in names
+    DotName,             // "." or "..": the folder itself or the one above, never a name
+    DeviceName,          // a name Windows keeps for a device (CON, NUL, COM1 …), extension or not
     BadNameEnd,          // a folder name ending in a blank or a dot
     TooLong,             // the reader's full path would pass the system's limit
     NoSuchDrive,         // the drive or the share is not there

@@ -146,8 +146,10 @@ float ProgressWidth(forms::Twips track, int32_t rows, int32_t written);
 // A size as the wizard shows it: whole kilobytes of 1024 bytes, rounded up, then "k".
 std::u16string SizeText(uint64_t bytes);
 
-// The file a payload row is written into before it takes the target's place: beside the
-// target, its extension replaced by "tmp", so that it is no longer than the target.
-std::u16string TemporaryBeside(const std::u16string& target);
+// Names for the file a payload row is written into before it takes the target's place: beside
+// the target, its extension replaced by "tmp" for the first attempt and by "t01" to "t99" for the
+// next ones (a file of the user's may have the name), so that none is longer than the target.
+inline constexpr int kTemporaryNames = 100;
+std::u16string TemporaryBeside(const std::u16string& target, int attempt);
 
 }  // namespace zelvani::installer

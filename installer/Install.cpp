@@ -30,11 +30,12 @@ std::u16string SizeText(uint64_t bytes) {
     return forms::Decimal((bytes + 1023) / 1024) + u"k";
 }
 
-std::u16string TemporaryBeside(const std::u16string& target) {
+std::u16string TemporaryBeside(const std::u16string& target, int attempt) {
     const size_t nameStart = target.find_last_of(u"\\/") + 1;  // 0 when there is no separator
     const size_t dot = target.rfind(u'.');
     const std::u16string stem = dot == std::u16string::npos || dot < nameStart ? target : target.substr(0, dot);
-    return stem + u".tmp";
+    if (attempt == 0) return stem + u".tmp";
+    return stem + u".t" + (attempt < 10 ? u"0" : u"") + forms::Decimal(attempt);
 }
 
 std::u16string Form1::TargetPath() const { return installDir + u"\\" + exeName; }
@@ -78,19 +79,27 @@ bool Form1::DoInstall() {
 
 bool Form1::WritePayload(int32_t id, const std::u16string& path) {
     // Written whole beside the target and only then moved into its place: a write that fails
-    // (a full disk) leaves an installed reader exactly as it was.
+    // (a full disk) leaves an installed reader exactly as it was. On the disk before the move,
+    // as a rename does not wait for the data it moves: a power cut cannot leave a reader whose
+    // name stands on a file not yet written.
     platform::FileSystem& files = services_.files;
-    const std::u16string temporary = TemporaryBeside(path);
     const auto image = services_.resources.Load(kPayloadType, id);
+    std::u16string temporary;  // the file made here, and the only one removed on failure
     std::unique_ptr<platform::WritableFile> file;
-    if (image) file = files.OpenReadWrite(temporary);
-    bool written = file && file->WriteFromStart(*image);
+    for (int attempt = 0; image && !file && attempt < kTemporaryNames; ++attempt) {
+        const std::u16string name = TemporaryBeside(path, attempt);
+        if (files.Exists(name)) continue;  // a file of the user's: never opened, never removed
+        file = files.CreateNewFile(name);
+        if (!file) break;
+        temporary = name;
+    }
+    bool written = file && file->WriteFromStart(*image) && file->Flush();
     if (file) written = file->Close() && written;
     if (written && files.MoveReplacing(temporary, path)) return true;
 
     services_.messages.Show(u"安装错误，请关闭正在运行的程序。", u"提示", platform::MessageButtons::Ok,
                             platform::MessageIcon::None);
-    if (files.IsOrdinaryFile(temporary)) files.RemoveFile(temporary);
+    if (!temporary.empty()) files.RemoveFile(temporary);
     services_.end.EndProgram(1);
     return false;
 }
@@ -101,8 +110,13 @@ void Form1::MakeShortcut() {
 }
 
 void Form1::StartInstalledReader() {
-    // The reader shows its window even when asked to start hidden; the result is not checked.
-    services_.processes.StartProgram(TargetPath(), platform::kShowHidden);
+    // The installer runs as administrator, and a program it starts would too. The desktop's
+    // shell runs as the user who signed in: asked first, it starts the reader with that user's
+    // rights. Without one to ask, the reader starts directly. It shows its window even when
+    // asked to start hidden; the result is not checked.
+    const std::u16string reader = TargetPath();
+    if (services_.processes.StartThroughDesktopShell(reader, platform::kShowHidden)) return;
+    services_.processes.StartProgram(reader, platform::kShowHidden);
 }
 
 }  // namespace zelvani::installer

@@ -311,6 +311,8 @@ void Form1::ChangeFolder() {
     Class1 dialogs(services_.dialogs);
     const std::u16string folder = dialogs.getFolder(hWnd, u"请选择文件夹");
     Text2->SetText(folder.empty() ? DefaultFolder() : folder);
+    // Back in the path box, where what was chosen can be mended and typing goes on.
+    Text2->SetFocus();
 }
 
 void Form1::AgreementChoice() { SetButton(*cmdnext, Option1->Value()); }

@@ -14,6 +14,9 @@ public:
     // Writes the bytes from the start of the file in one write; the file then ends where they
     // end. False when not all of them could be written.
     virtual bool WriteFromStart(std::span<const uint8_t> bytes) = 0;
+    // Returns once the system has put what was written on the disk itself (a rename does not
+    // wait for the data it moves). False when it could not.
+    virtual bool Flush() = 0;
     // False when the system reports that the file could not be closed cleanly (its data may
     // not have reached the disk). A closed file takes no more writes.
     virtual bool Close() = 0;
@@ -31,10 +34,10 @@ public:
     virtual bool CreateFolder(std::u16string_view path) = 0;
     // A read-only file is not removed.
     virtual bool RemoveFile(std::u16string_view path) = 0;
-    // Opens a file for reading and writing, creating it when it is missing; an existing file
-    // keeps its content until it is written. Nothing when it cannot be opened, or when it is
-    // read-only.
-    virtual std::unique_ptr<WritableFile> OpenReadWrite(std::u16string_view path) = 0;
+    // Creates a new, empty file and opens it for reading and writing, in one step that never
+    // opens a file already there. Nothing when anything of that name exists or the file cannot
+    // be made.
+    virtual std::unique_ptr<WritableFile> CreateNewFile(std::u16string_view path) = 0;
     // Puts the file `from` in the place of `to` in one step, replacing a file there; `to` is
     // never seen half written. False, with both left as they were, when it cannot be done (a
     // read-only or running `to`, a folder of that name).

@@ -18,6 +18,11 @@ public:
     // Runs the program at exactly this path, with no arguments and no shell in between: spaces
     // in the path cannot make the system try a different program.
     virtual bool StartProgram(std::u16string_view path, int16_t show) = 0;
+    // Asks the shell that shows the user's desktop to run the program at exactly this path, with
+    // no arguments: it then runs as the user the shell runs as, not with the rights of the caller
+    // (an installer run as administrator). False, with nothing started, when there is no such
+    // shell to ask or it refused.
+    virtual bool StartThroughDesktopShell(std::u16string_view path, int16_t show) = 0;
     // Asks the shell to carry out an operation ("open") on a file or an address. Texts cross
     // the boundary in the system's ANSI code page.
     virtual void ShellOperation(WindowHandle owner, std::u16string_view operation, std::u16string_view file,

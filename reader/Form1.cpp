@@ -163,6 +163,9 @@ void Form1::BuildCatalogue() {
         TextLabel(Lab1.Add(*Picture1, slot), left, kSlotTops[slot - 1], u"", Bold(u"宋体", 12), kBlue);
     }
     Image2 = &PictureImage(Picture1->Add<forms::Image>("Image2"), -240, 960, 720, 720, IconPicture(IDI_MARKER));
+    // The marker reaches into the first characters of its entry's title: beneath them, so that
+    // a click there opens the entry.
+    Picture1->SendToBack(*Image2);
 }
 
 void Form1::BuildPageFrame() {

@@ -34,6 +34,9 @@ public:
     void DrawTitle();
     void PlaceControls();
     forms::Twips TaskbarStripHeight() const;
+    // Top of the page's buttons: above the task bar as designed, and within what the reading
+    // view's inner area shows.
+    forms::Twips PageButtonsTop() const;
     void EnterReadingView();
     void ReturnToLauncher();
     void HandleKey(int16_t keyCode);

@@ -116,6 +116,9 @@ void Form1::TurnToPage(int16_t page) {
 
 void Form1::ClosePage() {
     HidePage();
+    // The page bar stands for the page frame minimised; with the page closed there is nothing
+    // left for it to bring back.
+    Picture4->SetVisible(false);
     state.CurText.clear();
 }
 

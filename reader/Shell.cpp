@@ -1,5 +1,6 @@
 // Start-up, the switches between the launcher and the reading view, the keyboard, the caption
 // buttons and the end of the program.
+#include <algorithm>
 #include <cmath>
 
 #include "reader/layout/CatalogueTable.h"
@@ -56,7 +57,7 @@ void Form1::PlaceControls() {
     Picture3->Move(Picture3->Left(), Picture3->Top(), record.DesignWidth, record.ScreenHeight);
     pp1->Move((Picture3->Width() - pp1->Width()) / 2, pp1->Top(), pp1->Width(), record.ScreenHeight);
 
-    const Twips buttonsTop = record.ScreenHeight - TaskbarStripHeight() - 980;
+    const Twips buttonsTop = PageButtonsTop();
     for (forms::Image* button : {Image3, Image5, Image6, Image7, Image8}) button->SetTop(buttonsTop);
     Label12->SetTop(buttonsTop + 50);
 
@@ -64,6 +65,21 @@ void Form1::PlaceControls() {
         forms::Image& image = Image9(strip);
         image.Move(image.Left(), 0, image.Width(), pp1->Height());
     }
+}
+
+Twips Form1::PageButtonsTop() const {
+    const Twips strip = TaskbarStripHeight();
+    const Twips designed = record.ScreenHeight - strip - 980;
+    // The reading view's window covers the screen, frame and title bar included: its inner area
+    // ends above the frame's foot, and what it shows ends above the task bar. The design leaves
+    // room below the buttons for the frames of 96 dots per inch; a taller title bar (on a scaled
+    // display) lifts them just enough to stay whole.
+    const forms::TwipsRect inner = InnerArea();
+    const Twips frameFoot = Height() - inner.top - inner.height;
+    const Twips visibleBottom = record.ScreenHeight - std::max(strip, frameFoot) - inner.top;
+    Twips tallest = 0;
+    for (const forms::Image* button : {Image3, Image5, Image6, Image7, Image8}) tallest = std::max(tallest, button->Height());
+    return std::min(designed, visibleBottom - tallest);
 }
 
 Twips Form1::TaskbarStripHeight() const {

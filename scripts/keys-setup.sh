@@ -3,6 +3,7 @@
 # last page), Esc the close cross on every page, Tab and the arrows move among the shown page's
 # controls, and no key reaches a control of a page that no longer shows: Space on the finished
 # page, typing and Space on the ready page. The installed folder tells where the typed keys went.
+# Then real double-clicks on Next, each of which moves one page, the keys telling where it went.
 # Every wait is for a condition (a window, a colour at a painted button's place), bounded.
 #   scripts/keys-setup.sh BUILD_DIR
 set -euo pipefail
@@ -51,6 +52,8 @@ esc_asks() {
 back=(240 365)
 next_face=(301 365); back_face=(200 365); cancel_face=(400 365); next_edge=(300 351)
 agreement=(100 150); path=(330 218); finish_face=(302 364); header=(420 80)
+# The start box on the finished page: the left of the check box, where its square is.
+start_box=(37 269 20 17)
 
 start_installer() {
   timeout -k 5 "$ZELVANI_WINE_TIMEOUT" wine "$build/ZelvaniSetup.exe" >/dev/null 2>&1 &
@@ -138,4 +141,43 @@ key Escape
 wait_for "the installer to end on Esc" installer_ended
 setup_pid=""
 question_shows && fail "Esc on the finished page asked"
-echo "key walk-through: Enter, Esc on every page, Tab, arrows and Space passed"
+# --- A double-click on Next is one click ---------------------------------------------------
+# The second press of each arrives before the key that follows it: the key's answer shows where
+# the double-click left the wizard. On the ready page the first click installs and puts Finish in
+# Next's place, which the second press must not press.
+start_installer
+key Return
+wait_for "the agreement page" white "${agreement[@]}"
+key Tab Up
+wait_for "Next after agreeing by the arrow" button_face "${next_face[@]}"
+double_click "${next_face[@]}"
+wait_for "the folder page after a double-click" white "${path[@]}"
+esc_asks "the folder page after a double-click"  # on the ready page it would ask too, so:
+white "${path[@]}" || fail "a double-click on the agreement page's Next went past the folder page"
+
+key End
+for _ in $(seq 1 40); do key BackSpace; done
+xdotool type --delay 20 'C:\Zelvani Keys\Double'
+double_click "${next_face[@]}"
+wait_for "the ready page after a double-click" not_white "${path[@]}"
+# Installed, the finished page would end the installer on Esc without asking.
+esc_asks "the ready page after a double-click"
+button_face "${next_face[@]}" || fail "a double-click on the folder page's Next went past the ready page"
+
+double_click "${next_face[@]}"
+wait_for "the finished page after a double-click" green_face "${finish_face[@]}"
+box_digest() {
+  import -window root -crop "${start_box[2]}x${start_box[3]}+$((wx + start_box[0]))+$((wy + start_box[1]))" +repage \
+    -depth 8 rgb:- 2>/dev/null | md5sum
+}
+box_before="$(box_digest)"
+key space  # the start box has the focus: Space turns it over
+box_turned() { [ "$(box_digest)" != "$box_before" ]; }
+wait_for "the start box to turn over on Space" box_turned
+kill -0 "$setup_pid" 2>/dev/null || fail "a double-click on the ready page's Next pressed Finish"
+xdotool search --onlyvisible --name '^Zelvani$' >/dev/null 2>&1 && fail "a double-click started the reader"
+[ -f "$parent/Double/Zelvani.exe" ] || fail "the double-click did not install into C:\\Zelvani Keys\\Double"
+key Escape
+wait_for "the installer to end on Esc after the double-clicks" installer_ended
+setup_pid=""
+echo "key walk-through: Enter, Esc on every page, Tab, arrows, Space and double-clicks on Next passed"

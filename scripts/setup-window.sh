@@ -1,5 +1,6 @@
-# Sourced by the installer's walk-throughs (tour-setup.sh, keys-setup.sh): the wizard's window
-# and what its painted skin shows at a place, in the window's own pixels.
+# Sourced by the installer's walk-throughs (tour-setup.sh, keys-setup.sh) after tour-common.sh:
+# the wizard's window, what its painted skin shows at a place, in the window's own pixels, and
+# clicks there.
 
 window=""
 wx=0; wy=0
@@ -18,4 +19,6 @@ covered() { [ "$(pixel "$1" "$2")" = "eef3f8" ]; }
 white() { [ "$(pixel "$1" "$2")" = "ffffff" ]; }
 not_white() { ! white "$@"; }
 green_face() { local c; c="$(pixel "$1" "$2")"; [ "${c:2:2}" \> "90" ] && [ "${c:0:2}" \< "80" ]; }
-click() { xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1; }
+# Clicks at a place in the window (click_at and double_click_at: tour-common.sh).
+click() { click_at "$((wx + $1))" "$((wy + $2))"; }
+double_click() { double_click_at "$((wx + $1))" "$((wy + $2))"; }

@@ -45,7 +45,7 @@ inner() {
 # Clicks at a point given in twips of the inner area (15 twips per pixel).
 click_twips() {
   inner
-  xdotool mousemove --sync $((originX + $1 / 15)) $((originY + $2 / 15)) click 1
+  click_at $((originX + $1 / 15)) $((originY + $2 / 15))
 }
 
 # The whole display, and the window's inner area alone in window/ (the README's pictures).

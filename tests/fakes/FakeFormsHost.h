@@ -20,8 +20,11 @@ public:
     FakeFormsHost(forms::Twips screenWidth, forms::Twips screenHeight)
         : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
-    // The window frame around a form's inner area, in twips.
-    static constexpr forms::Twips kFrameSide = 120, kFrameTop = 450, kFrameBottom = 120;
+    // The window frame around a form's inner area, in twips: as given to each form attached.
+    struct Frame {
+        forms::Twips side = 120, top = 450, bottom = 120;
+    };
+    Frame frame;
 
     struct Drawing {
         enum class Kind { Clear, Text, Polygon } kind = Kind::Clear;
@@ -66,7 +69,7 @@ public:
             if (form.StartUpPosition() == forms::StartUpPosition::CentreScreen) {
                 form.HostPlaced({(screenWidth_ - form.Width()) / 2, (screenHeight_ - form.Height()) / 2, form.Width(),
                                  form.Height()},
-                                form.InnerSize());
+                                form.InnerArea());
             }
         }
         if (what == forms::Change::Geometry) Place(form);
@@ -135,7 +138,7 @@ public:
 
     // The user moves the window: the host learns the new place from the system.
     void UserMoves(forms::Form& form, forms::Twips left, forms::Twips top) {
-        form.HostPlaced({left, top, form.Width(), form.Height()}, form.InnerSize());
+        form.HostPlaced({left, top, form.Width(), form.Height()}, form.InnerArea());
     }
 
     // A click at a point of the form's inner area reaches the topmost shown control there that
@@ -169,7 +172,8 @@ private:
     }
 
     void Place(forms::Form& form) {
-        form.HostPlaced(form.Bounds(), {form.Width() - 2 * kFrameSide, form.Height() - kFrameTop - kFrameBottom});
+        form.HostPlaced(form.Bounds(), {frame.side, frame.top, form.Width() - 2 * frame.side,
+                                        form.Height() - frame.top - frame.bottom});
     }
 
     forms::Twips screenWidth_, screenHeight_;

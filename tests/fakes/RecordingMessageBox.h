@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 namespace zelvani::testing {
 
 // Records every message box and answers with the next scripted answer (Yes, then whatever
-// was queued; Ok for OK-only boxes).
+// was queued; Ok for OK-only boxes). While a box "shows", whileShown runs, as the real box's
+// own message loop handles what arrives meanwhile.
 class RecordingMessageBox final : public platform::MessageBoxService {
 public:
     struct Shown {
@@ -20,6 +22,7 @@ public:
     platform::MessageAnswer Show(std::u16string_view text, std::u16string_view title,
                                  platform::MessageButtons buttons, platform::MessageIcon icon) override {
         shown.push_back({std::u16string(text), std::u16string(title), buttons, icon});
+        if (whileShown) whileShown();
         if (buttons == platform::MessageButtons::Ok) return platform::MessageAnswer::Ok;
         if (answers.empty()) return platform::MessageAnswer::Yes;
         const platform::MessageAnswer answer = answers.front();
@@ -29,6 +32,7 @@ public:
 
     std::vector<Shown> shown;
     std::vector<platform::MessageAnswer> answers;
+    std::function<void()> whileShown;
 };
 
 }  // namespace zelvani::testing

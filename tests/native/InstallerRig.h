@@ -51,6 +51,7 @@ public:
     };
     std::map<std::u16string, Node> nodes;
     std::optional<size_t> diskSpace;  // bytes any one write can put down
+    bool flushFails = false;          // the disk does not take what was written
     std::optional<uint64_t> reportedFreeSpace;  // what the volume says is free; unknown when unset
     mutable std::vector<std::u16string> freeSpaceAsked;
     int openFiles = 0;
@@ -124,13 +125,10 @@ public:
         freeSpaceAsked.emplace_back(path);
         return reportedFreeSpace;
     }
-    std::unique_ptr<platform::WritableFile> OpenReadWrite(std::u16string_view path) override {
-        log_.push_back("open " + Narrow(path));
+    std::unique_ptr<platform::WritableFile> CreateNewFile(std::u16string_view path) override {
+        log_.push_back("create-file " + Narrow(path));
         const std::u16string key = Key(path);
-        const auto found = nodes.find(key);
-        if (found != nodes.end() && (found->second.folder || found->second.readOnly || found->second.running))
-            return nullptr;
-        if (found == nodes.end() && !IsFolder(ParentOf(key))) return nullptr;
+        if (nodes.count(key) || !IsFolder(ParentOf(key))) return nullptr;
         nodes[key];  // created, empty, at once
         return std::make_unique<File>(*this, key);
     }
@@ -152,6 +150,10 @@ private:
             if (put < bytes.size()) return false;
             content.resize(put);
             return true;
+        }
+        bool Flush() override {
+            files_.log_.push_back("flush");
+            return !files_.flushFails;
         }
         bool Close() override {
             files_.log_.push_back("close");
@@ -216,7 +218,7 @@ class FakeProcesses final : public platform::ProcessStarter {
 public:
     explicit FakeProcesses(CallLog& log) : log_(log) {}
     struct Start {
-        std::string how;  // "command", "program" or "shell"
+        std::string how;  // "command", "program", "desktop shell" or "shell"
         std::u16string text;
         int16_t show;
         platform::WindowHandle owner = 0;
@@ -234,6 +236,12 @@ public:
         log_.push_back("start-program");
         started.push_back({"program", std::u16string(path), show, 0, u""});
         return works;
+    }
+    bool desktopShell = true;  // a desktop shell runs and starts what it is asked to
+    bool StartThroughDesktopShell(std::u16string_view path, int16_t show) override {
+        log_.push_back("start-desktop-shell");
+        started.push_back({"desktop shell", std::u16string(path), show, 0, u""});
+        return desktopShell;
     }
     void ShellOperation(platform::WindowHandle owner, std::u16string_view operation, std::u16string_view file,
                         int16_t show) override {

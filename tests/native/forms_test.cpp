@@ -2,6 +2,7 @@
 
 #include "fakes/FakeFormsHost.h"
 #include "forms/Buttons.h"
+#include "forms/ClickSequence.h"
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
@@ -87,13 +88,17 @@ TEST_F(FormsTest, ControlArraysServeEveryElementWithOneHandlerThatGetsTheIndex) 
     for (int16_t i = 1; i <= 3; ++i) slots.Add(i == 3 ? panel : form, i).Move(0, i * 1000, 500, 500);
     std::vector<int16_t> clicked;
     std::vector<int16_t> moved;
+    std::vector<int16_t> doubled;
     slots.onClick = [&](int16_t index) { clicked.push_back(index); };
+    slots.onDblClick = [&](int16_t index) { doubled.push_back(index); };
     slots.onMouseMove = [&](int16_t index, int16_t, int16_t, Twips, Twips) { moved.push_back(index); };
 
     slots(2).FireClick();
     slots(3).FireClick();
     slots(1).FireMouseMove(0, 0, 10, 10);
+    slots(3).FireDblClick();
     EXPECT_EQ(clicked, (std::vector<int16_t>{2, 3}));
+    EXPECT_EQ(doubled, (std::vector<int16_t>{3}));
     EXPECT_EQ(moved, (std::vector<int16_t>{1}));
     EXPECT_EQ(slots(3).Parent(), &panel);
     EXPECT_TRUE(slots.Has(1));
@@ -103,6 +108,60 @@ TEST_F(FormsTest, ControlArraysServeEveryElementWithOneHandlerThatGetsTheIndex) 
     slots(1).SetEnabled(false);
     slots(1).FireClick();
     EXPECT_EQ(clicked.size(), 2u);
+}
+
+// The left button as the system reports it, on two controls in one place: "next" is the button
+// a click shows, "finish" the one that takes its place when the click moves the page on (and
+// hides "next"). The system reports the second press of a double-click as such only when it
+// follows a first press on the same window quickly and nearby.
+TEST_F(FormsTest, ADoubleClickIsOneClickThenDblClickNeverASecondClick) {
+    enum Step { DownNext, UpNext, SecondDownNext, DownFinish, UpFinish, SecondDownFinish, DisableNext, ForgetNext };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"a click", {DownNext, UpNext}, {"next Click"}},
+        {"a double-click", {DownNext, UpNext, SecondDownNext, UpNext}, {"next Click", "next DblClick"}},
+        {"two clicks too far apart in time or place", {DownNext, UpNext, DownNext, UpNext}, {"next Click", "next Click"}},
+        {"a triple click: the third press is a first one again",
+         {DownNext, UpNext, SecondDownNext, UpNext, DownNext, UpNext},
+         {"next Click", "next DblClick", "next Click"}},
+        {"the first click put another button in the place",
+         {DownNext, UpNext, SecondDownFinish, UpFinish},
+         {"next Click", "finish DblClick"}},
+        {"released over another control", {DownNext, UpFinish}, {}},
+        {"pressed elsewhere, released over it", {DownFinish, UpNext}, {}},
+        {"the second press released elsewhere", {DownNext, UpNext, SecondDownNext, UpFinish},
+         {"next Click", "next DblClick"}},
+        {"a second press whose first went to another window", {SecondDownNext, UpNext}, {"next DblClick"}},
+        {"a disabled control takes neither", {DisableNext, DownNext, UpNext, SecondDownNext, UpNext}, {}},
+        {"the pressed control went away before the release", {DownNext, ForgetNext, UpNext}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image next("next", kNoIndex), finish("finish", kNoIndex);
+        std::vector<std::string> events;
+        for (Image* image : {&next, &finish}) {
+            image->onClick = [&events, image] { events.push_back(image->Name() + " Click"); };
+            image->onDblClick = [&events, image] { events.push_back(image->Name() + " DblClick"); };
+        }
+        ClickSequence clicks;
+        for (Step step : c.steps) {
+            switch (step) {
+                case DownNext: clicks.ButtonDown(next, ClickSequence::Press::Single); break;
+                case UpNext: clicks.ButtonUp(next); break;
+                case SecondDownNext: clicks.ButtonDown(next, ClickSequence::Press::SecondOfDouble); break;
+                case DownFinish: clicks.ButtonDown(finish, ClickSequence::Press::Single); break;
+                case UpFinish: clicks.ButtonUp(finish); break;
+                case SecondDownFinish: clicks.ButtonDown(finish, ClickSequence::Press::SecondOfDouble); break;
+                case DisableNext: next.SetEnabled(false); break;
+                case ForgetNext: clicks.Forget(next); break;
+            }
+        }
+        EXPECT_EQ(events, c.events);
+    }
 }
 
 TEST_F(FormsTest, SelfSizingLabelsAreMeasuredOnceTheHostCanMeasure) {
@@ -201,6 +260,29 @@ TEST_F(FormsTest, UnloadMayRefuseTheClose) {
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(host.closeRequests, 2);
+}
+
+// The question of the unload handler runs a message loop of its own; a close request that
+// arrives meanwhile (a second click on an exit button, Alt+F4) asks nothing more.
+TEST_F(FormsTest, ACloseRequestedWhileTheUnloadQuestionShowsAsksNothingMore) {
+    for (const int16_t answer : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(answer == 0 ? "the question answered Yes" : "the question answered No");
+        Form asking("asking");
+        asking.Move(0, 0, 9000, 7000);
+        asking.AttachHost(&host);
+        asking.Show();
+        int asked = 0;
+        asking.onUnload = [&](int16_t& cancel) {
+            if (++asked == 1) asking.Close();  // arrives while the question shows
+            cancel = answer;
+        };
+        asking.Close();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(asking.Visible(), answer != 0);
+        if (answer == 0) continue;
+        asking.Close();  // once answered, the next request asks again
+        EXPECT_EQ(asked, 2);
+    }
 }
 
 TEST_F(FormsTest, DrawingGoesToTheHostAtTheDrawingPosition) {

@@ -46,8 +46,9 @@ TEST(InstallerActions, InstallIntoANewFolderStepByStep) {
         "exists D:\\Kova", "free D:\\",
         "events",  // the installing page is painted first
         "exists D:\\Kova", "create D:\\Kova", "events",
-        "load custom 101", "open D:\\Kova\\Zelvani.tmp", "write 3000", "close",
-        "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe", "events",
+        // A new file beside the target, on the disk before it is moved into the target's place.
+        "load custom 101", "exists D:\\Kova\\Zelvani.tmp", "create-file D:\\Kova\\Zelvani.tmp", "write 3000", "flush",
+        "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe", "events",
         "shortcut Zelvani.lnk -> D:\\Kova\\Zelvani.exe",
     };
     EXPECT_EQ(rig.log, expected);
@@ -70,20 +71,25 @@ TEST(InstallerActions, AnExistingFolderIsKeptAndAnOlderReaderReplaced) {
     // Longer than the payload: nothing of it may remain after the new image.
     rig.files.AddFile(u"D:\\Kova\\Zelvani.exe", std::vector<uint8_t>(5000, 0xEE));
     rig.files.AddFile(u"D:\\Kova\\notes.txt", {'k', 'e', 'e', 'p'});
-    // A temporary file left by an installation that was cut off, longer than the payload.
+    // Files of the user's under the names the installer writes beside the target first: neither
+    // is opened, moved or removed.
     rig.files.AddFile(u"D:\\Kova\\Zelvani.tmp", std::vector<uint8_t>(4000, 0xDD));
+    rig.files.AddFile(u"D:\\Kova\\Zelvani.t01", {'m', 'i', 'n', 'e'});
     rig.messages.recorded.answers = {platform::MessageAnswer::Yes};
     InstallInto(rig, u"D:\\Kova");
     const CallLog expected = {
         "exists D:\\Kova", "free D:\\Kova", "events",
         "exists D:\\Kova", "events",
-        "load custom 101", "open D:\\Kova\\Zelvani.tmp", "write 3000", "close",
-        "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe", "events",
+        "load custom 101", "exists D:\\Kova\\Zelvani.tmp", "exists D:\\Kova\\Zelvani.t01",
+        "exists D:\\Kova\\Zelvani.t02", "create-file D:\\Kova\\Zelvani.t02", "write 3000", "flush", "close",
+        "move D:\\Kova\\Zelvani.t02 -> D:\\Kova\\Zelvani.exe", "events",
         "shortcut Zelvani.lnk -> D:\\Kova\\Zelvani.exe",
     };
     EXPECT_EQ(rig.log, expected);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.exe")->bytes, InstallerRig::Payload());
-    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.tmp"), nullptr);
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.tmp")->bytes, std::vector<uint8_t>(4000, 0xDD));
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.t01")->bytes, (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(rig.files.Find(u"D:\\Kova\\Zelvani.t02"), nullptr);
     EXPECT_EQ(rig.files.Find(u"D:\\Kova\\notes.txt")->bytes, (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
     EXPECT_EQ(rig.form.curPage, kFinishedPage);
 }
@@ -93,9 +99,10 @@ TEST(InstallerActions, MissingFoldersAboveTheDestinationAreMadeFromTheOutermostD
     rig.Start();
     rig.files.AddFolder(u"D:\\Apps");
     InstallInto(rig, u"D:\\Apps\\Family\\\\Kova\\");
-    // From the installation on (the ready page asked about the folders before it).
+    // From the installation on (the ready page asked about the folders before it) to the payload.
     CallLog folders;
-    for (auto line = std::find(rig.log.begin(), rig.log.end(), "events"); line != rig.log.end(); ++line)
+    for (auto line = std::find(rig.log.begin(), rig.log.end(), "events");
+         line != rig.log.end() && !line->starts_with("load"); ++line)
         if (line->starts_with("exists") || line->starts_with("create")) folders.push_back(*line);
     const CallLog expected = {
         "exists D:\\Apps\\Family\\\\Kova", "exists D:\\Apps\\Family", "exists D:\\Apps",
@@ -147,8 +154,7 @@ TEST(InstallerActions, AFailedInstallationKeepsWhatWasInstalled) {
         CallLog tail;  // the last calls, from the write on
     };
     const std::vector<uint8_t> older(2000, 0x0E);  // an older, smaller reader
-    const CallLog removeTemporary = {"message", "is-file D:\\Kova\\Zelvani.tmp", "remove D:\\Kova\\Zelvani.tmp",
-                                     "end 1"};
+    const CallLog removeTemporary = {"message", "remove D:\\Kova\\Zelvani.tmp", "end 1"};
     auto then = [&](CallLog head) {
         head.insert(head.end(), removeTemporary.begin(), removeTemporary.end());
         return head;
@@ -156,18 +162,28 @@ TEST(InstallerActions, AFailedInstallationKeepsWhatWasInstalled) {
     const Case cases[] = {
         {"the disk fills during the write", [](InstallerRig& r) { r.files.diskSpace = 1000; },
          then({"write 3000", "close"})},
+        {"the disk does not take what was written", [](InstallerRig& r) { r.files.flushFails = true; },
+         then({"write 3000", "flush", "close"})},
+        // Only the file the installer made goes: the user's of the first name stays.
+        {"the disk fills, with a file of the user's under the first name",
+         [](InstallerRig& r) {
+             r.files.AddFile(u"D:\\Kova\\Zelvani.tmp", {'m', 'i', 'n', 'e'});
+             r.files.diskSpace = 1000;
+         },
+         {"exists D:\\Kova\\Zelvani.tmp", "exists D:\\Kova\\Zelvani.t01", "create-file D:\\Kova\\Zelvani.t01",
+          "write 3000", "close", "message", "remove D:\\Kova\\Zelvani.t01", "end 1"}},
         {"the older reader is read-only", [&](InstallerRig& r) { r.files.AddFile(u"D:\\Kova\\Zelvani.exe", older, true); },
-         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+         then({"write 3000", "flush", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
         {"the older reader is running",
          [&](InstallerRig& r) {
              r.files.AddFile(u"D:\\Kova\\Zelvani.exe", older);
              r.files.nodes.at(u"D:\\Kova\\Zelvani.exe").running = true;
          },
-         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+         then({"write 3000", "flush", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
         {"a folder has the reader's name", [](InstallerRig& r) { r.files.AddFolder(u"D:\\Kova\\Zelvani.exe"); },
-         then({"write 3000", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
+         then({"write 3000", "flush", "close", "move D:\\Kova\\Zelvani.tmp -> D:\\Kova\\Zelvani.exe"})},
         {"the payload is missing", [](InstallerRig& r) { r.resources.resources.clear(); },
-         {"load custom 101", "message", "is-file D:\\Kova\\Zelvani.tmp", "end 1"}},
+         {"load custom 101", "message", "end 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,12 +276,20 @@ TEST(InstallerActions, SizesShowInWholeKilobytesRoundedUp) {
 }
 
 TEST(InstallerActions, TheTemporaryFileIsNoLongerThanTheTarget) {
-    const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"D:\\Kova\\Zelvani.exe", u"D:\\Kova\\Zelvani.tmp"},
-        {u"D:\\Kova.d\\Zelvani", u"D:\\Kova.d\\Zelvani.tmp"},
-        {u"D:/Kova/Zelvani.exe", u"D:/Kova/Zelvani.tmp"},
+    struct Case {
+        std::u16string target;
+        int attempt;
+        std::u16string temporary;
     };
-    for (const auto& [target, temporary] : cases) EXPECT_EQ(TemporaryBeside(target), temporary);
+    const Case cases[] = {
+        {u"D:\\Kova\\Zelvani.exe", 0, u"D:\\Kova\\Zelvani.tmp"},
+        {u"D:\\Kova\\Zelvani.exe", 1, u"D:\\Kova\\Zelvani.t01"},
+        {u"D:\\Kova\\Zelvani.exe", 12, u"D:\\Kova\\Zelvani.t12"},
+        {u"D:\\Kova\\Zelvani.exe", kTemporaryNames - 1, u"D:\\Kova\\Zelvani.t99"},
+        {u"D:\\Kova.d\\Zelvani", 0, u"D:\\Kova.d\\Zelvani.tmp"},
+        {u"D:/Kova/Zelvani.exe", 3, u"D:/Kova/Zelvani.t03"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TemporaryBeside(c.target, c.attempt), c.temporary) << c.attempt;
 }
 
 TEST(InstallerActions, AShortcutThatCannotBeMadeStillFinishes) {

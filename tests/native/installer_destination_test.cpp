@@ -23,6 +23,13 @@ std::u16string BadEnd(std::u16string name) {
 }
 std::u16string NoDrive(std::u16string root) { return u"驱动器或网络共享“" + root + u"”不存在。"; }
 std::u16string AFile(std::u16string path) { return u"“" + path + u"”是一个文件，不是文件夹。"; }
+std::u16string DotName(std::u16string name, std::u16string meaning) {
+    return u"“" + name + u"”不能用作文件夹名称：Windows 用它表示" + meaning + u"。请写出完整的文件夹路径。";
+}
+std::u16string Device(std::u16string name) {
+    return u"“" + name +
+           u"”是 Windows 保留给设备的名称（CON、PRN、AUX、NUL、COM1 至 COM9、LPT1 至 LPT9，无论带不带扩展名），不能用作文件夹名称。";
+}
 const std::u16string kTooLong = u"安装路径太长：程序的完整路径不能超过 259 个字符。";
 
 // A destination whose reader's path (folder, backslash, "Zelvani.exe") is `length` long.
@@ -52,7 +59,19 @@ TEST(InstallerDestination, TheFolderPageRefusesWhatCannotBeInstalledInto) {
         {"a trailing blank", u"D:\\Apps\\Zelvani ", BadEnd(u"Zelvani ")},
         {"a trailing dot", u"D:\\Apps\\Zelvani.", BadEnd(u"Zelvani.")},
         {"a dot ending a folder above", u"D:\\Apps.\\Zelvani", BadEnd(u"Apps.")},
-        {"a parent's step", u"D:\\Apps\\..\\Zelvani", BadEnd(u"..")},
+        {"a parent's step", u"D:\\Apps\\..\\Zelvani", DotName(u"..", u"上一级文件夹")},
+        {"a parent's step under Program Files", u"C:\\Program Files\\..\\X", DotName(u"..", u"上一级文件夹")},
+        {"the folder itself", u"D:\\Apps\\.\\Zelvani", DotName(u".", u"当前文件夹")},
+        {"a device as a folder above", u"C:\\NUL\\Zelvani", Device(u"NUL")},
+        {"a device as the folder", u"C:\\CON", Device(u"CON")},
+        {"a device in small letters, with an extension", u"D:\\Apps\\aux.txt", Device(u"aux.txt")},
+        {"a device with a blank before its extension", u"D:\\prn .log\\Zelvani", Device(u"prn .log")},
+        {"the first serial port", u"D:\\COM1", Device(u"COM1")},
+        {"the last printer port, with an extension", u"D:\\Lpt9.dat\\Kova", Device(u"Lpt9.dat")},
+        {"no port 0", u"D:\\COM0", u""},
+        {"no port 10", u"D:\\LPT10", u""},
+        {"a device's name inside a longer one", u"D:\\CONSOLE\\Nullable", u""},
+        {"a device's name after the dot", u"D:\\Kova.CON", u""},
         {"a drive that does not exist", u"Q:\\Zelvani", NoDrive(u"Q:\\")},
         {"a share that does not exist", u"\\\\nas\\gone\\Zelvani", NoDrive(u"\\\\nas\\gone")},
         {"a file in the folder's place", u"D:\\Kova", AFile(u"D:\\Kova"),

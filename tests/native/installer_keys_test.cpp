@@ -95,6 +95,34 @@ TEST(InstallerKeys, KeysReachOnlyThePageShown) {
     }
 }
 
+// The folder browser takes the focus while it shows; whatever it answers, typing then goes on
+// in the path box.
+TEST(InstallerKeys, AfterTheFolderBrowserTypingGoesIntoThePathBox) {
+    struct Case {
+        const char* what;
+        std::optional<std::u16string> chosen;
+        std::u16string then;
+    };
+    const Case cases[] = {
+        {"a folder chosen", u"D:\\Kova", u"D:\\Kova2"},
+        {"cancelled", std::nullopt, u"C:\\Program Files\\Zelvani2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallerRig rig;
+        Form1& form = rig.Start();
+        rig.WalkTo(kFolderPage);
+        rig.dialogs.folder = c.chosen;
+        Press(rig, kKeyTab);  // to "更改"
+        Press(rig, kSpace);
+        ASSERT_EQ(rig.dialogs.folderCalls.size(), 1u);
+        EXPECT_EQ(rig.host.Focus(), form.Text2);
+        EXPECT_EQ(form.ActiveControl(), form.Text2);
+        Type(rig, u'2');
+        EXPECT_EQ(form.Text2->Text(), c.then);
+    }
+}
+
 TEST(InstallerKeys, EnterIsNextAndFinish) {
     InstallerRig rig;
     Form1& form = rig.Start();

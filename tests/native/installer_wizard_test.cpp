@@ -507,9 +507,22 @@ TEST(InstallerWizard, OnTheFinishedPageTheThreeButtonsStayCovered) {
     EXPECT_EQ(rig.HitAt(*form.cmdnext, {}, {}, x, y), form.Image3);
 }
 
+// The reader is started as the user who signed in: by the desktop's shell, and only without
+// one directly. Whether it started or not, the installer ends without a word.
 TEST(InstallerWizard, FinishStartsTheInstalledReaderOnlyWhenTicked) {
-    for (bool ticked : {true, false}) {
-        SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+    struct Case {
+        const char* what;
+        bool ticked, desktopShell, programStarts;
+        std::vector<std::string> started;
+    };
+    const Case cases[] = {
+        {"ticked, the desktop's shell starts it", true, true, true, {"desktop shell"}},
+        {"ticked, no desktop shell: started directly", true, false, true, {"desktop shell", "program"}},
+        {"ticked, and it cannot start at all", true, false, false, {"desktop shell", "program"}},
+        {"not ticked", false, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         InstallerRig rig;
         Form1& form = rig.Start();
         rig.WalkTo(kFolderPage);
@@ -517,24 +530,23 @@ TEST(InstallerWizard, FinishStartsTheInstalledReaderOnlyWhenTicked) {
         ASSERT_TRUE(rig.Click(*form.cmdnext));
         ASSERT_TRUE(rig.Click(*form.cmdnext));
         ASSERT_EQ(form.curPage, kFinishedPage);
-        if (!ticked) {
+        if (!c.ticked) {
             ASSERT_TRUE(rig.Toggle(*form.Check1));
         }
         rig.log.clear();
-        rig.processes.works = false;  // a reader that cannot start changes nothing
+        rig.processes.desktopShell = c.desktopShell;
+        rig.processes.works = c.programStarts;
         ASSERT_TRUE(rig.Click(*form.Image3));
         EXPECT_TRUE(rig.Ended());
         EXPECT_TRUE(rig.messages.recorded.shown.empty());
-        if (ticked) {
-            ASSERT_EQ(rig.processes.started.size(), 1u);
-            EXPECT_EQ(rig.processes.started[0].how, "program");
-            EXPECT_EQ(rig.processes.started[0].text, u"D:\\Kova\\Zelvani.exe");
-            EXPECT_EQ(rig.processes.started[0].show, 0);
-            EXPECT_EQ(rig.log, (testing::CallLog{"start-program", "end 0"}));
-        } else {
-            EXPECT_TRUE(rig.processes.started.empty());
-            EXPECT_EQ(rig.log, (testing::CallLog{"end 0"}));
+        std::vector<std::string> started;
+        for (const auto& start : rig.processes.started) {
+            started.push_back(start.how);
+            EXPECT_EQ(start.text, u"D:\\Kova\\Zelvani.exe");
+            EXPECT_EQ(start.show, 0);
         }
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(rig.log.back(), "end 0");  // after every start
     }
 }
 

@@ -215,6 +215,29 @@ TEST_F(CatalogueTest, TitlesTurnRedUnderTheMouseAndBlueOverTheList) {
     for (int16_t slot = 1; slot <= 15; ++slot) EXPECT_EQ(form.Lab1(slot).ForeColor(), 0x00FF0000u);
 }
 
+// The marker beside the marked entry reaches into the first characters of its title: a click
+// on them opens the entry, as anywhere else on the title.
+TEST_F(CatalogueTest, AClickOnTheMarkedTitlesFirstCharactersOpensTheEntry) {
+    for (const int16_t slot : {int16_t{1}, int16_t{4}}) {
+        SCOPED_TRACE("entry " + std::to_string(slot));
+        form.state.CurEntry = slot;
+        form.MarkEntry();
+        const forms::Label& title = form.Lab1(slot);
+        const forms::Twips x = title.Left() + 30, y = title.Top() + title.Height() / 2;
+        ASSERT_TRUE(form.Image2->Bounds().Contains(x, y)) << "the marker no longer reaches into the title";
+        forms::Twips onForm = 0, downForm = 0;
+        for (const forms::Control* box = form.Picture1; box != &form; box = box->Parent()) {
+            onForm += box->Left();
+            downForm += box->Top();
+        }
+        EXPECT_EQ(rig.host.Find(form, onForm + x, downForm + y), &title);
+        ASSERT_TRUE(rig.host.ClickAt(form, onForm + x, downForm + y));
+        EXPECT_TRUE(form.Picture3->Visible());
+        EXPECT_EQ(form.Label13->Caption(), title.Caption());
+        form.ClosePage();
+    }
+}
+
 TEST_F(CatalogueTest, AnEmptySlotOpensNothing) {
     form.SelectTopic(3);
     form.OpenEntry(4);

@@ -82,22 +82,40 @@ struct PlacementCase {
     int32_t width, height;
     std::optional<platform::PixelRect> workArea;
     forms::Twips strip;
+    FakeFormsHost::Frame frame;
+    forms::Twips buttonsAboveFoot;  // the page buttons' top, up from the screen's foot
 };
+
+// Frames of a sizable window with a title bar: as drawn at 96 dots per inch, and at 150 %,
+// where the title bar has grown (the window's outer size stays the design's).
+constexpr FakeFormsHost::Frame kFrameAt96Dpi{60, 345, 60};
+constexpr FakeFormsHost::Frame kFrameScaled{90, 510, 90};
 
 TEST(PlaceControls, SizesTheScreensForTheDisplayAndKeepsTheTaskBarFree) {
     const PlacementCase cases[] = {
-        {"1024 x 768, no task bar", 1024, 768, platform::PixelRect{0, 0, 1024, 768}, 0},
-        {"task bar of 30 pixels at the bottom", 1024, 768, platform::PixelRect{0, 0, 1024, 738}, 450},
-        {"task bar at the left", 1024, 768, platform::PixelRect{30, 0, 1024, 768}, 0},
-        {"task bar at the right", 1024, 768, platform::PixelRect{0, 0, 994, 768}, 0},
-        {"task bar at the top", 1024, 768, platform::PixelRect{0, 30, 1024, 768}, 0},
-        {"work area unknown", 1024, 768, std::nullopt, 0},
-        {"2560 x 1440, beyond sixteen bits", 2560, 1440, platform::PixelRect{0, 0, 2560, 1400}, 600},
+        {"1024 x 768, no task bar", 1024, 768, platform::PixelRect{0, 0, 1024, 768}, 0, kFrameAt96Dpi, 980},
+        {"task bar of 30 pixels at the bottom", 1024, 768, platform::PixelRect{0, 0, 1024, 738}, 450, kFrameAt96Dpi,
+         1430},
+        {"task bar at the left", 1024, 768, platform::PixelRect{30, 0, 1024, 768}, 0, kFrameAt96Dpi, 980},
+        {"task bar at the right", 1024, 768, platform::PixelRect{0, 0, 994, 768}, 0, kFrameAt96Dpi, 980},
+        {"task bar at the top", 1024, 768, platform::PixelRect{0, 30, 1024, 768}, 0, kFrameAt96Dpi, 980},
+        {"work area unknown", 1024, 768, std::nullopt, 0, kFrameAt96Dpi, 980},
+        {"2560 x 1440, beyond sixteen bits", 2560, 1440, platform::PixelRect{0, 0, 2560, 1400}, 600, kFrameAt96Dpi,
+         1580},
+        // The buttons (435 high at most) end at the foot of the inner area: 90 + 510 + 435.
+        {"a grown title bar, no task bar: lifted into the inner area", 1024, 768,
+         platform::PixelRect{0, 0, 1024, 768}, 0, kFrameScaled, 1035},
+        // The task bar hides the frame's foot, and the design's room above it holds the title bar.
+        {"a grown title bar above a task bar", 1024, 768, platform::PixelRect{0, 0, 1024, 738}, 450, kFrameScaled,
+         1430},
+        {"a title bar taller still, above a task bar", 1024, 768, platform::PixelRect{0, 0, 1024, 738}, 450,
+         FakeFormsHost::Frame{90, 700, 90}, 450 + 700 + 435},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.what);
         ReaderRig rig(c.width, c.height);
         rig.screen.SetWorkArea(c.workArea);
+        rig.host.frame = c.frame;
         Form1& form = rig.Start();
         const forms::Twips screenWidth = c.width * 15, screenHeight = c.height * 15;
 
@@ -119,7 +137,7 @@ TEST(PlaceControls, SizesTheScreensForTheDisplayAndKeepsTheTaskBarFree) {
         EXPECT_EQ(form.Picture3->Height(), screenHeight);
         EXPECT_EQ(form.pp1->Bounds(), (TwipsRect{2152, 0, 11055, screenHeight}));
 
-        const forms::Twips buttonsTop = screenHeight - c.strip - 980;
+        const forms::Twips buttonsTop = screenHeight - c.buttonsAboveFoot;
         for (forms::Image* button : {form.Image3, form.Image5, form.Image6, form.Image7, form.Image8}) {
             EXPECT_EQ(button->Top(), buttonsTop) << button->Name();
         }
@@ -140,8 +158,8 @@ TEST(ReadingView, EnteringCoversTheScreenAndLeavingRestoresTheMovedLauncher) {
     EXPECT_EQ(ScreenOf(form), Screen::Catalogue);
     EXPECT_EQ(form.record.SavedLeft, 600);
     EXPECT_EQ(form.record.SavedTop, 900);
-    const forms::TwipsSize inner{19200 - 2 * FakeFormsHost::kFrameSide,
-                                 15360 - FakeFormsHost::kFrameTop - FakeFormsHost::kFrameBottom};
+    const FakeFormsHost::Frame& frame = rig.host.frame;
+    const forms::TwipsSize inner{19200 - 2 * frame.side, 15360 - frame.top - frame.bottom};
     EXPECT_EQ(form.Pic1->Bounds(), (TwipsRect{0, 0, inner.width, inner.height}));
     EXPECT_EQ(form.Pic3->Left(), (inner.width - 15360) / 2);
     EXPECT_EQ(form.Pic3->Top(), (inner.height - 11520) / 2 + 280);
@@ -165,7 +183,7 @@ TEST(ReadingView, EnteringCoversTheScreenAndLeavingRestoresTheMovedLauncher) {
 }
 
 // The user's moves between the screens.
-enum class Act { Enter, Introduction, Help, Return, OpenEntry, ClosePage, CloseGlyph, Minimise, Restore, BarClose };
+enum class Act { Enter, Introduction, Help, Return, OpenEntry, ClosePage, EnterKey, CloseGlyph, Minimise, Restore, BarClose };
 
 void Do(ReaderRig& rig, Act act) {
     Form1& form = rig.form;
@@ -177,6 +195,10 @@ void Do(ReaderRig& rig, Act act) {
         case Act::Return: clicked = rig.Click(form.Label7(2)); break;
         case Act::OpenEntry: clicked = rig.Click(form.Lab1(1)); break;
         case Act::ClosePage: clicked = rig.Click(*form.Image5); break;
+        case Act::EnterKey:
+            rig.Key(kKeyEnter);
+            clicked = true;
+            break;
         case Act::CloseGlyph: clicked = rig.Click(form.Label1(3)); break;
         case Act::Minimise: clicked = rig.Click(form.Label1(5)); break;
         case Act::Restore: clicked = rig.Click(form.Label1(1)); break;
@@ -212,12 +234,16 @@ TEST(ScreenStates, EveryTransitionLeadsWhereItShould) {
         {"the page bar left showing shows again", {Enter, OpenEntry, Minimise, Return, Enter}, Screen::PageMinimised,
          false},
         {"an entry opened over the page bar", {Enter, Help, Minimise, OpenEntry}, Screen::Page, false},
-        {"the bar under an open page shows when the page is closed",
-         {Enter, Help, Minimise, OpenEntry, ClosePage}, Screen::PageMinimised, false},
-        {"restore after the entry opened over the bar was closed", {Enter, OpenEntry, Minimise, OpenEntry, ClosePage, Restore},
-         Screen::PageMinimised, false},
-        {"restore after help opened over the bar was closed", {Enter, OpenEntry, Minimise, Help, ClosePage, Restore},
-         Screen::PageMinimised, false},
+        // The bar stands for the page frame minimised: a page closed over it closes it too, and
+        // leaves no restore button with nothing to bring back.
+        {"an entry opened over the bar, closed", {Enter, Help, Minimise, OpenEntry, ClosePage}, Screen::Catalogue, false},
+        {"an entry opened over the bar, closed by Enter", {Enter, OpenEntry, Minimise, OpenEntry, EnterKey},
+         Screen::Catalogue, false},
+        {"help opened over the bar, closed", {Enter, OpenEntry, Minimise, Help, ClosePage}, Screen::Catalogue, false},
+        {"the introduction opened over the bar left in the reading view, closed",
+         {Enter, OpenEntry, Minimise, Return, Introduction, ClosePage, Enter}, Screen::Catalogue, false},
+        {"restore after the bar's page was opened over and minimised again",
+         {Enter, OpenEntry, Minimise, OpenEntry, Minimise, Restore}, Screen::Page, false},
         {"restore after the bar's page was minimised again", {Enter, OpenEntry, Minimise, Help, Minimise, Restore},
          Screen::Page, false},
         {"introduction again after closing it", {Introduction, CloseGlyph, Introduction}, Screen::Page, true},
@@ -230,6 +256,9 @@ TEST(ScreenStates, EveryTransitionLeadsWhereItShould) {
         Form1& form = rig.Start();
         for (Act act : t.acts) Do(rig, act);
         EXPECT_EQ(Name(ScreenOf(form)), Name(t.to));
+        if (ScreenOf(form) == Screen::PageMinimised) {
+            EXPECT_FALSE(form.state.CurText.empty()) << "a page bar whose restore has no page to bring back";
+        }
         EXPECT_EQ(form.state.FromLauncher, t.fromLauncher);
         EXPECT_EQ(form.Label2->Tag(), t.fromLauncher ? u"a" : u"");
     }

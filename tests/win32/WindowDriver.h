@@ -121,6 +121,22 @@ public:
         PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageW(window, WM_LBUTTONUP, 0, at);
     }
+    // A double-click at the middle of a control, as the system reports it to a window whose
+    // class asks for double-clicks: a press, a release, the second press, its release.
+    void DoubleClick(const forms::Control& control) const {
+        const Spot spot = MiddleOf(control);
+        ASSERT_NE(spot.window, nullptr) << control.Name() << " has no window";
+        const LPARAM at = MAKELPARAM(spot.point.x, spot.point.y);
+        PostMessageW(spot.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(spot.window, WM_LBUTTONUP, 0, at);
+        PostMessageW(spot.window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageW(spot.window, WM_LBUTTONUP, 0, at);
+    }
+    // Whether the system reports a double-click's second press to the control's window as such.
+    bool TakesDoubleClicks(const forms::Control& control) const {
+        const Spot spot = MiddleOf(control);
+        return spot.window && (GetClassLongPtrW(spot.window, GCL_STYLE) & CS_DBLCLKS) != 0;
+    }
 
     // A key down, posted to a window.
     static void KeyDown(HWND window, WPARAM key) { PostMessageW(window, WM_KEYDOWN, key, 1); }

@@ -307,5 +307,42 @@ TEST_F(ReaderWindowTest, AltF4AsksAndNoKeepsEverything) {
     EXPECT_EQ(messages.shown.size(), 2u);
 }
 
+// The reader handles no DblClick: a double-click's second press does nothing, on the page
+// buttons as on the launcher's exit.
+TEST_F(ReaderWindowTest, ADoubleClickOnNextPageTurnsOnePage) {
+    EnterReadingView();
+    Click(form.Lab1(1));
+    ASSERT_TRUE(Pump([&] { return OnScreen(*form.pp1) && form.Image6->Visible(); }));
+    ASSERT_TRUE(driver.TakesDoubleClicks(*form.Image6));
+    driver.DoubleClick(*form.Image6);
+    host.ProcessPending();
+    EXPECT_EQ(form.state.PageNo, 2);
+    EXPECT_EQ(form.Label12->Caption(), u"2");
+    EXPECT_TRUE(form.Image6->Visible()) << "a third page follows, which a second click would have shown";
+}
+
+TEST_F(ReaderWindowTest, ADoubleClickOnExitAsksOnceAndACloseMeanwhileAsksNothing) {
+    ASSERT_TRUE(driver.TakesDoubleClicks(*form.Label14));
+    messages.answers = {platform::MessageAnswer::No};
+    // While the question shows, its own message loop meets another close request (Alt+F4).
+    messages.whileShown = [&] {
+        messages.whileShown = nullptr;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        host.ProcessPending();
+    };
+    driver.DoubleClick(*form.Label14);
+    host.ProcessPending();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"你确定退出程序吗?");
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    // Answered, the next request asks again.
+    messages.answers = {platform::MessageAnswer::No};
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    host.ProcessPending();
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zelvani::reader

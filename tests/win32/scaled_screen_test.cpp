@@ -115,5 +115,31 @@ TEST_F(ScaledScreen, EveryTopicsEntriesAndAPagesLastRowLieInsideTheirFrames) {
     EXPECT_TRUE(Inside(ScreenRect(host.WindowOf(*form.pp1)), ScreenRect(host.WindowOf(*form.Picture3))));
 }
 
+// The reading view's window covers the screen, its frame and title bar included; a title bar
+// grown with the DPI must not push the page's buttons below what the window shows.
+TEST_F(ScaledScreen, ThePagesButtonsLieWholeInsideTheWindowsInnerArea) {
+    testing::ExpectTheDisplaysDpi();
+    driver.Click(*form.Label17);
+    ASSERT_TRUE(driver.PumpUntil([&] { return form.Pic1->Visible() && form.state.CurTopic == 2; }));
+    host.ProcessPending();
+    driver.Click(form.Lab1(1));
+    ASSERT_TRUE(driver.PumpUntil([&] { return form.Picture3->Visible() && IsWindowVisible(host.WindowOf(*form.pp1)); }));
+
+    RECT inner;
+    GetClientRect(window, &inner);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    POINT page{0, 0};
+    ClientToScreen(host.WindowOf(*form.pp1), &page);
+    const forms::Control* const bottomRow[] = {form.Image5, form.Image6, form.Image8, form.Label12};
+    for (const forms::Control* shown : bottomRow) {
+        ASSERT_TRUE(shown->Visible()) << shown->Name();
+        const RECT place = host.Scale().Rect(shown->Bounds());
+        EXPECT_LE(page.y + place.bottom, inner.bottom) << shown->Name() << " passes the inner area's foot";
+        EXPECT_LE(page.y + place.bottom, workArea.bottom) << shown->Name() << " runs under the task bar";
+    }
+}
+
 }  // namespace
 }  // namespace zelvani::reader

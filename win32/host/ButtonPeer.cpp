@@ -15,4 +15,12 @@ void ButtonPeer::Command(WORD code) {
     if (code == BN_CLICKED) Clicked();
 }
 
+bool ButtonPeer::SecondPress() {
+    // The system's button takes the second press of a double-click as a new press, and its
+    // release as a second click (a check box would turn over twice): the button stays up and
+    // the control has its DblClick instead.
+    control_.FireDblClick();
+    return true;
+}
+
 }  // namespace zelvani::win32

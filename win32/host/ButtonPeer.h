@@ -12,6 +12,7 @@ public:
 
     bool MakeWindow(const CreateArgs& args) override;
     void Command(WORD code) override;
+    bool SecondPress() override;
 
 protected:
     virtual DWORD ButtonStyle() const = 0;

@@ -98,6 +98,17 @@ void FormPeer::Moved() {
     PictureBoxPeer::Moved();
 }
 
+bool FormPeer::RestoreFocus() {
+    // Where the user left it, as the form knows it: a dialog or a message box that closes, or
+    // another program left, gives the focus back there rather than to the window itself.
+    forms::Control* active = form_.ActiveControl();
+    if (!active || active == &form_ || !active->IsShown() || !active->Enabled()) return false;
+    const Peer* peer = host_.PeerOf(*active);
+    if (!peer || !peer->Handle()) return false;
+    ::SetFocus(peer->Handle());
+    return true;
+}
+
 void FormPeer::ApplyCaption() { SetWindowTextW(hwnd_, Wide(form_.Caption())); }
 
 void FormPeer::Place() {
@@ -136,10 +147,13 @@ void FormPeer::ReportPlacement() {
     RECT outer, inner;
     GetWindowRect(hwnd_, &outer);
     GetClientRect(hwnd_, &inner);
+    POINT innerOrigin{0, 0};
+    ClientToScreen(hwnd_, &innerOrigin);
     const PixelScale& scale = host_.Scale();
     form_.HostPlaced({scale.TwipsX(outer.left), scale.TwipsY(outer.top), scale.TwipsX(outer.right - outer.left),
                       scale.TwipsY(outer.bottom - outer.top)},
-                     {scale.TwipsX(inner.right), scale.TwipsY(inner.bottom)});
+                     {scale.TwipsX(innerOrigin.x - outer.left), scale.TwipsY(innerOrigin.y - outer.top),
+                      scale.TwipsX(inner.right), scale.TwipsY(inner.bottom)});
 }
 
 }  // namespace zelvani::win32

@@ -21,6 +21,7 @@ public:
     void HostGone() override { form_.AttachHost(nullptr); }
     void NotePictures() override;
     void Moved() override;
+    bool RestoreFocus() override;
     bool CloseRequested() override { return form_.FireUnload(); }
     bool EndsMessageLoop() const override { return true; }
 

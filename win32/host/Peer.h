@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "forms/ClickSequence.h"
 #include "forms/Control.h"
 #include "win32/gdi/GdiResources.h"
 
@@ -28,8 +29,8 @@ public:
     virtual Peer* PeerOf(const forms::Control& control) = 0;
     // The window that holds a control: its container's, once that is made.
     virtual HWND ContainerWindow(const forms::Control& control) const = 0;
-    // The control the left button went down on, until it comes up.
-    virtual forms::Control*& PressedControl() = 0;
+    // The left button's presses and releases, turned into clicks and double-clicks.
+    virtual forms::ClickSequence& Clicks() = 0;
 
 protected:
     ~PeerHost() = default;
@@ -82,11 +83,22 @@ public:
     // Window messages, as far as this kind takes them.
     virtual void Moved() {}
     virtual void Paint() {}
-    virtual void MouseButton(bool /*down*/, POINT /*at*/) {}
+    enum class Button : uint8_t { Down, SecondDown, Up };
+    // The left button, its second press of a double-click told apart.
+    virtual void MouseButton(Button /*what*/, POINT /*at*/) {}
     virtual void MouseMove(WPARAM /*keys*/, POINT /*at*/) {}
+    // The second press of a double-click on a system control: raises the control's DblClick;
+    // true when the control's own window is not to see the press.
+    virtual bool SecondPress() {
+        control_.FireDblClick();
+        return false;
+    }
     virtual void Command(WORD /*code*/) {}
     // Sets a system control's colours on its device context; the brush for its background.
     virtual HBRUSH Colours(HDC /*dc*/) { return nullptr; }
+    // The window became the active one: gives the focus back to the control that had it; false
+    // when there is none to give it to (the system then focuses the window itself).
+    virtual bool RestoreFocus() { return false; }
     // The window was asked to close: true when it may.
     virtual bool CloseRequested() { return false; }
     // Whether the message loop ends when this window is gone.

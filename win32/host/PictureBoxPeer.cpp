@@ -147,22 +147,20 @@ void PictureBoxPeer::DrawPolygon(std::span<const forms::PixelPoint> points, form
     }
 }
 
-void PictureBoxPeer::MouseButton(bool down, POINT at) {
+void PictureBoxPeer::MouseButton(Button what, POINT at) {
     const forms::Twips x = host_.Scale().TwipsX(at.x), y = host_.Scale().TwipsY(at.y);
     forms::Control* hit = box_.WindowlessAt(x, y);
-    forms::Control* target = hit ? hit : &box_;
-    forms::Control*& pressed = host_.PressedControl();
-    if (down) {
-        pressed = target;
-        SetCapture(hwnd_);
-        if (FocusOnPress()) ::SetFocus(hwnd_);
+    forms::Control& target = hit ? *hit : box_;
+    forms::ClickSequence& clicks = host_.Clicks();
+    if (what == Button::Up) {
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        clicks.ButtonUp(target);
         return;
     }
-    if (GetCapture() == hwnd_) ReleaseCapture();
-    forms::Control* wasPressed = pressed;
-    pressed = nullptr;
-    // A click is a press and a release on the same control.
-    if (wasPressed == target) target->FireClick();
+    SetCapture(hwnd_);
+    if (FocusOnPress()) ::SetFocus(hwnd_);
+    clicks.ButtonDown(target, what == Button::SecondDown ? forms::ClickSequence::Press::SecondOfDouble
+                                                          : forms::ClickSequence::Press::Single);
 }
 
 void PictureBoxPeer::MouseMove(WPARAM keys, POINT at) {

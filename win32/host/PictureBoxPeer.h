@@ -26,7 +26,7 @@ public:
     const forms::Container* Children() const override { return &box_; }
     void Moved() override;
     void Paint() override;
-    void MouseButton(bool down, POINT at) override;
+    void MouseButton(Button what, POINT at) override;
     void MouseMove(WPARAM keys, POINT at) override;
     void Clear() override;
     void PrintText(forms::Twips x, forms::Twips y, std::u16string_view text) override;

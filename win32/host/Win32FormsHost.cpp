@@ -18,12 +18,21 @@ void RegisterClasses(HINSTANCE instance, WNDPROC procedure) {
         WNDCLASSEXW windowClass{};
         if (GetClassInfoExW(instance, name, &windowClass)) continue;
         windowClass.cbSize = sizeof windowClass;
+        // A double-click's second press arrives as such, so that it is never a second click.
+        windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = name;
         RegisterClassExW(&windowClass);
     }
+}
+
+// A control's window took the keyboard focus (by a click, a key or the system): its form learns
+// it, so that the focus can go back there after a question or another window.
+void FocusTaken(forms::Control& control) {
+    if (!control.Parent()) return;  // the form's own window: the control it knows of stays
+    if (forms::Form* form = control.RootForm()) form->NoteFocus(control);
 }
 
 POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
@@ -144,7 +153,7 @@ void Win32FormsHost::Drop(const forms::Control& control) {
     if (const forms::Container* children = found->second->Children()) {
         for (const auto& child : children->Children()) Drop(*child);
     }
-    if (pressed_ == &control) pressed_ = nullptr;
+    clicks_.Forget(control);
     peers_.erase(found);
 }
 
@@ -300,9 +309,17 @@ LRESULT CALLBACK Win32FormsHost::WindowProc(HWND hwnd, UINT message, WPARAM wPar
 LRESULT CALLBACK Win32FormsHost::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                             DWORD_PTR data) {
     auto* host = reinterpret_cast<Win32FormsHost*>(data);
-    if (message == WM_KEYDOWN && !host->quiet_) {
-        if (Peer* peer = host->Find(hwnd)) {
-            if (!host->KeyDown(peer->Control(), wParam)) return 0;
+    Peer* peer = host->quiet_ ? nullptr : host->Find(hwnd);
+    if (peer) {
+        switch (message) {
+            case WM_KEYDOWN:
+                if (!host->KeyDown(peer->Control(), wParam)) return 0;
+                break;
+            case WM_LBUTTONDBLCLK:
+                if (peer->SecondPress()) return 0;
+                break;
+            case WM_SETFOCUS: FocusTaken(peer->Control()); break;
+            default: break;
         }
     }
     if (message == WM_NCDESTROY) {
@@ -318,10 +335,15 @@ LRESULT Win32FormsHost::Handle(Peer& peer, UINT message, WPARAM wParam, LPARAM l
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: peer.Paint(); return 0;
         case WM_WINDOWPOSCHANGED: peer.Moved(); break;
-        case WM_LBUTTONDOWN: peer.MouseButton(true, PointOf(lParam)); return 0;
-        case WM_LBUTTONUP: peer.MouseButton(false, PointOf(lParam)); return 0;
+        case WM_LBUTTONDOWN: peer.MouseButton(Peer::Button::Down, PointOf(lParam)); return 0;
+        case WM_LBUTTONDBLCLK: peer.MouseButton(Peer::Button::SecondDown, PointOf(lParam)); return 0;
+        case WM_LBUTTONUP: peer.MouseButton(Peer::Button::Up, PointOf(lParam)); return 0;
         case WM_MOUSEMOVE: peer.MouseMove(wParam, PointOf(lParam)); return 0;
         case WM_KEYDOWN: KeyDown(peer.Control(), wParam); return 0;
+        case WM_SETFOCUS: FocusTaken(peer.Control()); break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && peer.RestoreFocus()) return 0;
+            break;
         case WM_COMMAND:
             if (lParam) {
                 if (Peer* child = Find(reinterpret_cast<HWND>(lParam))) child->Command(HIWORD(wParam));

@@ -79,7 +79,7 @@ private:
     void NotePicture(const forms::Picture& picture) override;
     Peer* PeerOf(const forms::Control& control) override { return Find(control); }
     HWND ContainerWindow(const forms::Control& control) const override;
-    forms::Control*& PressedControl() override { return pressed_; }
+    forms::ClickSequence& Clicks() override { return clicks_; }
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -112,7 +112,7 @@ private:
     std::map<const forms::Control*, std::unique_ptr<Peer>> peers_;
     std::map<HWND, Peer*> byHandle_;
     std::vector<forms::Picture> named_;  // every picture a control has named
-    forms::Control* pressed_ = nullptr;
+    forms::ClickSequence clicks_;
     bool quitWhenClosed_ = true;
     // Windows the host destroys itself (a form gone, the host going): their messages reach no
     // control.

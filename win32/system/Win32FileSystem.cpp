@@ -34,9 +34,10 @@ public:
         DWORD written = 0;
         if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) return false;
         if (written != bytes.size()) return false;
-        // An older, longer file that could not be removed must not keep its tail.
         return SetEndOfFile(handle_) != FALSE;
     }
+
+    bool Flush() override { return handle_ != INVALID_HANDLE_VALUE && FlushFileBuffers(handle_) != FALSE; }
 
     bool Close() override {
         if (handle_ == INVALID_HANDLE_VALUE) return true;
@@ -67,10 +68,10 @@ bool Win32FileSystem::RemoveFile(std::u16string_view path) {
     return DeleteFileW(Wide(path).c_str()) != FALSE;
 }
 
-std::unique_ptr<platform::WritableFile> Win32FileSystem::OpenReadWrite(std::u16string_view path) {
-    if (ReadOnlyFile(path)) return nullptr;
-    // No sharing: the file is the installer's alone while it is written.
-    HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+std::unique_ptr<platform::WritableFile> Win32FileSystem::CreateNewFile(std::u16string_view path) {
+    // CREATE_NEW fails on any file of that name, in the same step that would create it. No
+    // sharing: the file is the installer's alone while it is written.
+    HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32File>(handle);

@@ -10,7 +10,7 @@ public:
     bool IsOrdinaryFile(std::u16string_view path) const override;
     bool CreateFolder(std::u16string_view path) override;
     bool RemoveFile(std::u16string_view path) override;
-    std::unique_ptr<platform::WritableFile> OpenReadWrite(std::u16string_view path) override;
+    std::unique_ptr<platform::WritableFile> CreateNewFile(std::u16string_view path) override;
     bool MoveReplacing(std::u16string_view from, std::u16string_view to) override;
     std::optional<uint64_t> FreeSpace(std::u16string_view path) const override;
 };

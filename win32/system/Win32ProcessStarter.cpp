@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "win32/system/DesktopShell.h"
 #include "win32/system/SystemAnsi.h"
 
 namespace zelvani::win32 {
@@ -38,6 +39,10 @@ bool Win32ProcessStarter::StartProgram(std::u16string_view path, int16_t show) {
     // program's own argv[0].
     const std::wstring application(path.begin(), path.end());
     return Start(application.c_str(), L"\"" + application + L"\"", show);
+}
+
+bool Win32ProcessStarter::StartThroughDesktopShell(std::u16string_view path, int16_t show) {
+    return win32::StartThroughDesktopShell(std::wstring(path.begin(), path.end()), show);
 }
 
 void Win32ProcessStarter::ShellOperation(platform::WindowHandle owner, std::u16string_view operation, std::u16string_view file,

@@ -117,6 +117,10 @@ public:
         started.emplace_back(path);
         return true;
     }
+    bool StartThroughDesktopShell(std::u16string_view path, int16_t) override {
+        started.emplace_back(path);
+        return true;
+    }
     void ShellOperation(platform::WindowHandle, std::u16string_view, std::u16string_view file, int16_t) override {
         started.emplace_back(file);
     }

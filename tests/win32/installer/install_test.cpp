@@ -71,6 +71,22 @@ TEST_F(RealInstall, ReplacesAnOlderReader) {
     EXPECT_EQ(FileBytes(folder / "readme.txt").size(), 4u);
 }
 
+// The names the reader is first written under are the user's files when they are there: left
+// whole, neither opened nor moved, and nothing of the installer's stays beside them.
+TEST_F(RealInstall, FilesOfTheUsersUnderTheTemporaryNamesAreLeftAlone) {
+    const fs::path folder = temp_ / "Zelvani";
+    fs::create_directories(folder);
+    std::ofstream(folder / "Zelvani.tmp", std::ios::binary) << "the user's own notes";
+    std::ofstream(folder / "Zelvani.t01", std::ios::binary) << "more of them";
+    ASSERT_TRUE(InstallInto(folder.wstring()));
+    EXPECT_EQ(FileBytes(folder / "Zelvani.exe"), reader_);
+    EXPECT_EQ(FileBytes(folder / "Zelvani.tmp").size(), 20u);
+    EXPECT_EQ(FileBytes(folder / "Zelvani.t01").size(), 12u);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 3u);
+}
+
 TEST_F(RealInstall, ADestinationThatIsAFileEndsWithTheMessageAndLeavesNothing) {
     const fs::path notAFolder = temp_ / "Zelvani";
     std::ofstream(notAFolder, std::ios::binary) << "a file";

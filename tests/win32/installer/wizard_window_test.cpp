@@ -147,6 +147,80 @@ TEST_F(WizardWindow, TheCheckBoxUntickedByAClickStartsNothing) {
     EXPECT_TRUE(rig_.processes.started.empty());
 }
 
+// A double-click is one click: on Next of the agreement, folder and ready pages it moves one
+// page, even where the first click puts Finish in Next's place; the start box turns over once.
+TEST_F(WizardWindow, ADoubleClickMovesOnePageAndTurnsTheBoxOverOnce) {
+    ASSERT_TRUE(driver_.TakesDoubleClicks(*form_.cmdnext));
+    ClickAt(*form_.cmdnext);
+    SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
+    rig_.host.ProcessPending();
+    ASSERT_EQ(form_.curPage, installer::kAgreementPage);
+
+    driver_.DoubleClick(*form_.cmdnext);
+    rig_.host.ProcessPending();
+    ASSERT_EQ(form_.curPage, installer::kFolderPage);
+    SetWindowTextW(rig_.host.WindowOf(*form_.Text2), (temp_ / "Zelvani").c_str());
+    rig_.host.ProcessPending();
+
+    driver_.DoubleClick(*form_.cmdnext);
+    rig_.host.ProcessPending();
+    ASSERT_EQ(form_.curPage, installer::kReadyPage);
+
+    driver_.DoubleClick(*form_.cmdnext);  // the second press arrives while the installation pumps
+    rig_.host.ProcessPending();
+    ASSERT_EQ(form_.curPage, installer::kFinishedPage);
+    EXPECT_FALSE(rig_.end.exitCode.has_value());
+    EXPECT_TRUE(rig_.processes.started.empty());
+
+    driver_.DoubleClick(*form_.Check1);
+    rig_.host.ProcessPending();
+    EXPECT_EQ(form_.Check1->Value(), forms::CheckState::Unchecked);
+    EXPECT_EQ(SendMessageW(rig_.host.WindowOf(*form_.Check1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ClickAt(*form_.Image3);
+    EXPECT_TRUE(rig_.end.exitCode.has_value());
+    EXPECT_TRUE(rig_.processes.started.empty());
+}
+
+// A control the user clicks takes the focus and becomes the one the wizard knows of: Cancel
+// answered No gives it back there.
+TEST_F(WizardWindow, CancelAnsweredNoReturnsTheFocusToTheControlClicked) {
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kAgreementPage);
+    HWND agree = rig_.host.WindowOf(*form_.Option1);
+    ASSERT_NE(GetFocus(), agree);
+    testing::WindowDriver::ClickAt(agree, POINT{10, 8});
+    rig_.host.ProcessPending();
+    ASSERT_TRUE(form_.Option1->Value());
+    ASSERT_EQ(GetFocus(), agree);
+    EXPECT_EQ(form_.ActiveControl(), form_.Option1);
+
+    rig_.messages.answers = {platform::MessageAnswer::No};
+    ClickAt(*form_.cmdcanel);
+    ASSERT_EQ(rig_.messages.shown.size(), 1u);
+    EXPECT_EQ(GetFocus(), agree);
+}
+
+// Another window active meanwhile (a dialog, a message box, another program): back in the
+// wizard, the focus is where the user left it, not on the window itself.
+TEST_F(WizardWindow, TheFocusComesBackWhereItWasWhenTheWindowIsActiveAgain) {
+    ClickAt(*form_.cmdnext);
+    SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
+    ClickAt(*form_.cmdnext);
+    ASSERT_EQ(form_.curPage, installer::kFolderPage);
+    HWND path = rig_.host.WindowOf(*form_.Text2);
+    ASSERT_EQ(GetFocus(), path);
+
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    ASSERT_TRUE(driver_.PumpUntil([&] { return GetActiveWindow() == other; }));
+    SetActiveWindow(window_);
+    EXPECT_TRUE(driver_.PumpUntil([&] { return GetActiveWindow() == window_ && GetFocus() == path; }))
+        << "the focus went to " << GetFocus() << " instead of the path box " << path;
+    DestroyWindow(other);
+}
+
 TEST_F(WizardWindow, AQuitDuringTheInstallationStillEndsTheMessageLoop) {
     ClickAt(*form_.cmdnext);
     SendMessageW(rig_.host.WindowOf(*form_.Option1), BM_CLICK, 0, 0);
